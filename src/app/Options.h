@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Settings.h"
+
+namespace App {
+
+struct Options {
+    Engine::Settings settings;
+    std::string scene;            // empty: the first scene of the build
+    int frames = -1;              // -1: until the window closes (headless: until the script ends)
+    float dt = 0;                 // 0: real time (window) or the fixed delta (headless)
+    std::string screenshot;       // at the end
+    int screenshotEvery = 0;
+    std::string screenshotDir;
+    std::string script;
+    bool checkScenes = false;
+    bool help = false;
+};
+
+// Fills `out` or returns the message that explains what is wrong.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
+const char* Usage();
+
+}  // namespace App

@@ -1,0 +1,20 @@
+#include "app/Register.h"
+
+#include "app/showcase/DragFollow.h"
+#include "app/showcase/Spin.h"
+#include "engine/app/Register.h"
+#include "engine/scene/ComponentType.h"
+#include "quendle/Register.h"
+#include "yamble/Register.h"
+
+namespace App {
+
+void RegisterAllComponents() {
+    Engine::RegisterEngineComponents();
+    Yamble::RegisterComponents();
+    Quendle::RegisterComponents();
+    Engine::ComponentTypes::Register<Showcase::DragFollow>("DragFollow");
+    Engine::ComponentTypes::Register<Showcase::Spin>("Spin");
+}
+
+}  // namespace App

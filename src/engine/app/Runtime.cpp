@@ -1,0 +1,85 @@
+#include "engine/app/Runtime.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+static Runtime* g_current = nullptr;
+
+Runtime::Runtime(Settings s)
+    : settings(std::move(s)),
+      random(settings.seed),
+      resources(settings.contentDir, log),
+      data(settings.dataDir, log),
+      urls(settings.headless, log) {
+    m_previous = g_current;
+    g_current = this;
+    m_backend = settings.headless ? CreateHeadlessBackend(settings, log)
+                                  : CreateWindowBackend(settings, log);
+    if (!m_backend) {
+        g_current = m_previous;
+        throw std::runtime_error("no display could be opened");
+    }
+    events.dragThreshold = settings.dragThreshold;
+    renderer.LoadMaterials(settings.contentDir + "/materials.json");
+    m_input.reserve(64);
+    m_injected.reserve(64);
+}
+
+Runtime::~Runtime() {
+    // Scene pieces and resources hold device handles: release them while the device lives.
+    scenes.UnloadAll();
+    resources.UnloadAll();
+    m_backend.reset();
+    g_current = m_previous;
+}
+
+Runtime& Runtime::Current() { return *g_current; }
+
+bool Runtime::Exists() { return g_current != nullptr; }
+
+bool Runtime::Frame(float dt) {
+    m_input.clear();
+    const bool wasSuspended = m_window.suspended;
+    m_backend->Poll(m_input, m_window);
+    if (m_window.quit) return false;
+    if (m_window.suspended != wasSuspended) Audio().Pause(m_window.suspended);
+    if (m_window.suspended) {
+        m_injected.clear();
+        return true;
+    }
+    m_input.insert(m_input.end(), m_injected.begin(), m_injected.end());
+    m_injected.clear();
+
+    time.deltaTime = dt;
+    time.time += dt;
+    ++time.frameCount;
+    ApplyCanvasScalers();
+    events.Dispatch(m_input, scenes);
+    scenes.UpdateSelfUpdating(dt);
+    Audio().Update(dt);
+    scenes.EndFrame();
+    ApplyCanvasScalers();
+    Render();
+    return true;
+}
+
+void Runtime::Render() {
+    renderer.Render(m_backend->Device(), scenes, time.time);
+    m_backend->Present();
+}
+
+bool Runtime::SaveScreenshot(const std::string& path) { return m_backend->SaveScreenshot(path); }
+
+void Runtime::ApplyCanvasScalers() {
+    const Vec2 screen = ScreenSize();
+    scenes.ForEachRoot([&](SceneObject& root) {
+        if (auto* scaler = root.GetComponent<CanvasScaler>()) scaler->Apply(screen);
+    });
+}
+
+}  // namespace Engine

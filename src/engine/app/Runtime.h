@@ -1,0 +1,77 @@
+#pragma once
+// Everything the engine runs on, for one run of the app. One thread: each frame polls
+// input, dispatches pointer events, updates the self-running pieces (the engine object and
+// the scene starter drive the rest), ends the frame (destruction, scene switch), renders.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+struct FrameTime {
+    float deltaTime = 0;   // seconds, this frame
+    double time = 0;       // game time: sum of deltas since start
+    std::int64_t frameCount = 0;
+};
+
+class Runtime {
+public:
+    // Headless settings give the offscreen backend; otherwise a window is opened.
+    explicit Runtime(Settings settings);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    Settings settings;
+    Log log;
+    Random random;
+    Resources resources;
+    DataFolder data;
+    UrlOpener urls;
+    SceneManager scenes;
+    EventSystem events;
+    Renderer renderer;
+    FrameTime time;
+
+    Backend& GetBackend() { return *m_backend; }
+    AudioOut& Audio() { return m_backend->Audio(); }
+    Vec2 ScreenSize() const { return m_backend->ScreenSize(); }
+
+    // One frame with the given delta; false once the app should quit.
+    bool Frame(float dt);
+    // Renders the current state without updating.
+    void Render();
+    bool SaveScreenshot(const std::string& path);
+    // Input that scripts inject; dispatched at the start of the next frame.
+    void Inject(const PointerInput& input) { m_injected.push_back(input); }
+    bool Suspended() const { return m_window.suspended; }
+
+private:
+    void ApplyCanvasScalers();
+
+    std::unique_ptr<Backend> m_backend;
+    std::vector<PointerInput> m_input;
+    std::vector<PointerInput> m_injected;
+    WindowState m_window;
+    Runtime* m_previous = nullptr;
+};
+
+// Shorthand for the current run.
+inline Runtime& Rt() { return Runtime::Current(); }
+
+}  // namespace Engine

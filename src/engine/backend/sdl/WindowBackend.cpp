@@ -1,0 +1,210 @@
+// The interactive backend: a resizable SDL window with a vsynced renderer, mouse and touch
+// mapped to pointers, window state and Ctrl+C mapped to quit and suspend.
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int) {
+    g_stopSignal = 1;
+}
+
+// Ctrl+C and SIGTERM end the frame loop cleanly while a window is open.
+class StopSignals {
+  public:
+    StopSignals() {
+        g_stopSignal = 0;
+        m_int = std::signal(SIGINT, OnStopSignal);
+        m_term = std::signal(SIGTERM, OnStopSignal);
+    }
+    ~StopSignals() {
+        std::signal(SIGINT, m_int);
+        std::signal(SIGTERM, m_term);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    void (*m_int)(int);
+    void (*m_term)(int);
+};
+
+class WindowBackend final : public Backend {
+  public:
+    WindowBackend(SDL_Window* window, SDL_Renderer* renderer, Log& log)
+        : m_window(window),
+          m_device(std::make_unique<RenderDevice>(renderer)),
+          m_audio(CreateMixerAudio(log)),
+          m_log(log) {
+        m_fingers.fill(kNoFinger);
+    }
+    ~WindowBackend() override {
+        m_audio.reset();
+        m_device.reset();
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    Vec2 ScreenSize() const override { return m_device->OutputSize(); }
+    RenderDevice& Device() override { return *m_device; }
+    void Present() override { m_device->Present(); }
+    AudioOut& Audio() override { return *m_audio; }
+
+    // Read back before Present: after it the back buffer's content is undefined.
+    bool SaveScreenshot(const std::string& path) override {
+        std::string error;
+        if (m_device->SavePng(path, error)) return true;
+        m_log.Error("screenshot failed: " + error);
+        return false;
+    }
+
+    void Poll(std::vector<PointerInput>& input, WindowState& state) override {
+        input.clear();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e, input, state);
+        if (g_stopSignal) state.quit = true;
+        state.suspended = m_minimised || m_unfocused;
+    }
+
+  private:
+    static constexpr SDL_FingerID kNoFinger = -1;
+
+    void Handle(const SDL_Event& e, std::vector<PointerInput>& input, WindowState& state) {
+        switch (e.type) {
+            case SDL_QUIT:
+                state.quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                OnWindow(e.window.event);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                auto kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Kind::Down
+                                                          : PointerInput::Kind::Up;
+                input.push_back({kind, -1, MousePoint(e.button.x, e.button.y)});
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                input.push_back({PointerInput::Kind::Move, -1, MousePoint(e.motion.x, e.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                OnFinger(e.type, e.tfinger, input);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void OnWindow(Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                m_minimised = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                m_minimised = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                m_unfocused = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                m_unfocused = false;
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Window coordinates to screen pixels, y up (the output may be larger on high-DPI).
+    Vec2 MousePoint(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        const Vec2 out = ScreenSize();
+        return {float(x) * out.x / float(std::max(ww, 1)),
+                out.y - float(y) * out.y / float(std::max(wh, 1))};
+    }
+
+    // Fingers are numbered by the lowest free slot while they touch.
+    void OnFinger(Uint32 type, const SDL_TouchFingerEvent& f, std::vector<PointerInput>& input) {
+        int slot = Slot(f.fingerId);
+        if (type == SDL_FINGERDOWN && slot < 0) slot = Slot(kNoFinger);
+        if (slot < 0) return;
+        const Vec2 out = ScreenSize();
+        const Vec2 at{f.x * out.x, (1 - f.y) * out.y};
+        auto kind = type == SDL_FINGERDOWN ? PointerInput::Kind::Down
+                    : type == SDL_FINGERUP ? PointerInput::Kind::Up
+                                           : PointerInput::Kind::Move;
+        m_fingers[std::size_t(slot)] = kind == PointerInput::Kind::Up ? kNoFinger : f.fingerId;
+        input.push_back({kind, slot, at});
+    }
+
+    int Slot(SDL_FingerID id) const {
+        for (std::size_t i = 0; i < m_fingers.size(); ++i)
+            if (m_fingers[i] == id) return int(i);
+        return -1;
+    }
+
+    SDL_Window* m_window;
+    std::unique_ptr<RenderDevice> m_device;
+    std::unique_ptr<AudioOut> m_audio;
+    Log& m_log;
+    std::array<SDL_FingerID, 10> m_fingers{};
+    StopSignals m_signals;
+    bool m_minimised = false;
+    bool m_unfocused = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend(const Settings& settings, Log& log) {
+    // Mouse and touch both arrive as themselves; SDL's synthetic copies would double them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log.Error(std::string("cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Dunkora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, settings.windowWidth), std::max(1, settings.windowHeight),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        log.Error(std::string("cannot open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        log.Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        log.Error(std::string("cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::make_unique<WindowBackend>(window, renderer, log);
+}
+
+}  // namespace Engine

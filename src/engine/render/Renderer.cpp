@@ -1,0 +1,239 @@
+#include "engine/render/Renderer.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Runtime.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/ImageShape.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/FieldCodecs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+namespace {
+
+Color Multiply(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+// The rect and world matrix of an object inside its parent's, computed top-down in one pass
+// rather than walking up the hierarchy per object. Mirrors RectTransform's layout.
+void Place(const RectTransform& rt, const Rect& parent, const Affine& parentWorld, Rect& rect,
+           Affine& world) {
+    const Vec2 lo = parent.Min() + Vec2::Scale(parent.Size(), rt.anchorMin);
+    const Vec2 hi = parent.Min() + Vec2::Scale(parent.Size(), rt.anchorMax);
+    const Vec2 size = rt.sizeDelta + (hi - lo);
+    rect = {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
+    const Vec2 position = lo + Vec2::Scale(hi - lo, rt.pivot) + rt.anchoredPosition;
+    world = parentWorld *
+            Affine::TRS(position, rt.localEulerAngles.z, {rt.localScale.x, rt.localScale.y});
+}
+
+void AppendInt(std::string& out, long long v) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, end);
+    out += '|';
+}
+
+void AppendColor(std::string& out, Color c) {
+    for (float ch : {c.r, c.g, c.b}) AppendInt(out, std::lround(ch * 255));
+}
+
+bool ReadMaterial(const nlohmann::json& j, Material& m, std::string& problem) {
+    if (!j.is_object()) return (problem = "expected an object", false);
+    for (const auto& [key, value] : j.items()) {
+        if (key == "blend" && value == "additive")
+            m.blend = BlendMode::Additive;
+        else if (key == "blend" && value == "normal")
+            m.blend = BlendMode::Normal;
+        else if (key == "tint" && ReadColor(value, m.tint))
+            continue;
+        else if (key == "shimmer" && value.is_number())
+            m.shimmer = value.get<float>();
+        else if (key == "shimmerSpeed" && value.is_number())
+            m.shimmerSpeed = value.get<float>();
+        else
+            return (problem = key + ": unknown field or wrong value", false);
+    }
+    return true;
+}
+
+}  // namespace
+
+Resources* Renderer::Fonts() const {
+    return resources ? resources : Runtime::Exists() ? &Runtime::Current().resources : nullptr;
+}
+
+Log* Renderer::Logger() const {
+    return log ? log : Runtime::Exists() ? &Runtime::Current().log : nullptr;
+}
+
+void Renderer::LoadMaterials(const std::string& file) {
+    auto fail = [&](const std::string& what) {
+        if (Log* l = Logger()) l->Error(file + ": " + what);
+    };
+    std::ifstream in(file);
+    if (!in) return fail("cannot open the materials file");
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("materials") ||
+        !j["materials"].is_object())
+        return fail("expected a JSON object with a \"materials\" object");
+    for (const auto& [name, value] : j["materials"].items()) {
+        Material m;
+        m.name = name;
+        std::string problem;
+        if (ReadMaterial(value, m, problem))
+            m_materials[name] = m;
+        else
+            fail(name + ": " + problem);
+    }
+}
+
+const Material* Renderer::FindMaterial(const std::string& name) const {
+    auto it = m_materials.find(name);
+    return it == m_materials.end() ? nullptr : &it->second;
+}
+
+void Renderer::Render(RenderDevice& device, const SceneManager& scenes, double time) {
+    m_device = &device;
+    m_time = time;
+    device.BeginFrame(clearColor);
+    const Vec2 screen = device.OutputSize();
+    const Rect screenRect{0, 0, screen.x, screen.y};
+    ForEachRootInDrawOrder(scenes,
+                           [&](SceneObject& root) { DrawObject(root, screenRect, Affine{}, 1); });
+    device.Flush();
+    m_device = nullptr;
+}
+
+void Renderer::DrawObject(const SceneObject& object, const Rect& parentRect,
+                          const Affine& parentWorld, float alpha) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& c : object.Components())
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled)
+            alpha *= group->alpha;
+    if (alpha <= 0) return;
+
+    Rect rect;
+    Affine world;
+    Place(object.rect, parentRect, parentWorld, rect, world);
+    for (const auto& c : object.Components()) {
+        if (!c->enabled) continue;
+        if (const auto* image = dynamic_cast<const Image*>(c.get()))
+            DrawImage(*image, rect, world, alpha);
+        else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+            DrawText(*text, rect, world, alpha);
+        else if (const auto* custom = dynamic_cast<const CustomDrawable*>(c.get()))
+            custom->Draw(*m_device, alpha);
+    }
+    for (const auto& child : object.Children()) DrawObject(*child, rect, world, alpha);
+}
+
+void Renderer::DrawImage(const Image& image, Rect rect, const Affine& world, float alpha) {
+    const Material* material = image.material.empty() ? nullptr : FindMaterial(image.material);
+    Color color = material ? Multiply(image.color, material->tint) : image.color;
+    color.a *= alpha;
+    if (color.a <= 0) return;
+    rect = ImageDrawRect(image, rect);
+    Vec2 points[kMaxImageShapePoints];
+    const int n = ImageShape(image, rect, points);
+    BuildFan(points, n, rect, world, color);
+    Submit(image.sprite.get(), nullptr, material);
+}
+
+void Renderer::BuildTextKey(const Text& text, int wrapWidth) {
+    m_textKey.clear();
+    m_textKey += text.text;
+    m_textKey += '\x1f';
+    m_textKey += text.font;
+    m_textKey += '|';
+    AppendInt(m_textKey, text.fontSize);
+    AppendInt(m_textKey, wrapWidth);
+    AppendInt(m_textKey, int(text.alignment));
+    const int outline = int(std::lround(text.outlineWidth));
+    if (outline > 0 && text.outlineColor.a > 0) {
+        AppendInt(m_textKey, outline);
+        AppendColor(m_textKey, text.color);
+        AppendColor(m_textKey, text.outlineColor);
+    }
+}
+
+void Renderer::DrawText(const Text& text, const Rect& rect, const Affine& world, float alpha) {
+    if (text.text.empty()) return;
+    const int wrap = std::max(0, int(std::floor(rect.width)));
+    BuildTextKey(text, wrap);
+    const int outline = int(std::lround(text.outlineWidth));
+    const bool outlined = outline > 0 && text.outlineColor.a > 0;
+    if (m_textKey != text.cacheKey) {
+        text.cacheKey = m_textKey;
+        Resources* fonts = Fonts();
+        FontPtr font = fonts ? fonts->LoadFont(text.font, text.fontSize) : nullptr;
+        TextStyle style{font.get(),
+                        text.color,
+                        text.outlineColor,
+                        outlined ? outline : 0,
+                        wrap,
+                        int(text.alignment) % 3};
+        m_device->RenderText(text.cache, text.text, style, text.cacheWidth, text.cacheHeight);
+    }
+    if (!text.cache) return;
+
+    // Without an outline the glyphs are white and take their colour from the vertices, so a
+    // colour change costs nothing; outlined glyphs carry their colours in the texture.
+    const Material* material = text.material.empty() ? nullptr : FindMaterial(text.material);
+    Color color = outlined ? Color{1, 1, 1, text.color.a} : text.color;
+    if (material) color = Multiply(color, material->tint);
+    color.a *= alpha;
+    if (color.a <= 0) return;
+
+    const float w = float(text.cacheWidth), h = float(text.cacheHeight);
+    const int column = int(text.alignment) % 3, row = int(text.alignment) / 3;
+    const float x = rect.x + (rect.width - w) * float(column) / 2;
+    const float y = rect.y + (rect.height - h) * float(2 - row) / 2;
+    const Rect box{x, y, w, h};
+    const Vec2 corners[4] = {box.Min(), {x, y + h}, box.Max(), {x + w, y}};
+    BuildFan(corners, 4, box, world, color);
+    Submit(nullptr, text.cache, material);
+}
+
+void Renderer::BuildFan(const Vec2* points, int count, const Rect& uvRect, const Affine& world,
+                        Color color) {
+    m_vertices.clear();
+    auto vertex = [&](Vec2 p) {
+        const Vec2 uv{uvRect.width != 0 ? (p.x - uvRect.x) / uvRect.width : 0,
+                      uvRect.height != 0 ? (p.y - uvRect.y) / uvRect.height : 0};
+        m_vertices.push_back({world.Apply(p), color, uv});
+    };
+    for (int i = 1; i + 1 < count; ++i) {
+        vertex(points[0]);
+        vertex(points[i]);
+        vertex(points[i + 1]);
+    }
+}
+
+void Renderer::Submit(const Sprite* sprite, void* textTexture, const Material* material) {
+    auto send = [&](BlendMode blend) {
+        const int n = int(m_vertices.size());
+        if (textTexture)
+            m_device->TextureTriangles(textTexture, m_vertices.data(), n, blend);
+        else
+            m_device->Triangles(sprite, m_vertices.data(), n, blend);
+    };
+    send(material ? material->blend : BlendMode::Normal);
+    if (!material || material->shimmer <= 0) return;
+
+    // Shimmer brightens by laying the same pixels over themselves additively.
+    const double phase = std::sin(m_time * material->shimmerSpeed * 2 * 3.14159265358979);
+    const float glow = material->shimmer * float(0.5 + 0.5 * phase);
+    for (DrawVertex& v : m_vertices) v.color.a *= glow;
+    send(BlendMode::Additive);
+}
+
+}  // namespace Engine

@@ -1,0 +1,180 @@
+#include "engine/resources/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+namespace {
+
+const char* const kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Resource paths stay inside the content folder.
+bool SafePath(std::string_view path) {
+    return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
+           path.find('\\') == std::string_view::npos;
+}
+
+bool IsFile(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+// Straight-alpha RGBA rows, top row first.
+bool DecodePixels(const std::string& file, Sprite& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    const std::size_t row = std::size_t(rgba->w) * 4;
+    out.rgba.resize(row * std::size_t(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.rgba.data() + row * std::size_t(y),
+                    static_cast<const unsigned char*>(rgba->pixels) +
+                        std::size_t(y) * std::size_t(rgba->pitch),
+                    row);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace
+
+Sprite::~Sprite() {
+    RenderDevice::Forget(texture);
+}
+
+Font::~Font() {
+    if (handle && TTF_WasInit()) TTF_CloseFont(static_cast<TTF_Font*>(handle));
+}
+
+Resources::Resources(std::string contentDir, Log& log)
+    : m_contentDir(std::move(contentDir)), m_log(log) {}
+
+Resources::~Resources() {
+    UnloadAll();
+}
+
+std::string Resources::FindFile(std::string_view path,
+                                const std::vector<std::string>& extensions) const {
+    if (!SafePath(path)) {
+        m_log.Error("resource path refused (it must stay inside the content folder): " +
+                    std::string(path));
+        return {};
+    }
+    std::string base = (std::filesystem::path(m_contentDir) / path).string();
+    for (const std::string& ext : extensions)
+        if (IsFile(base + ext)) return base + ext;
+    return {};
+}
+
+SpritePtr Resources::LoadSprite(std::string_view path) {
+    return Decode(path, true);
+}
+
+SpritePtr Resources::TryLoadSprite(std::string_view path) {
+    return Decode(path, false);
+}
+
+bool Resources::HasSprite(std::string_view path) const {
+    if (m_sprites.contains(std::string(path))) return true;
+    return SafePath(path) && !FindFile(path, {".png", ".svg"}).empty();
+}
+
+SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
+    const std::string key(path);
+    if (auto it = m_sprites.find(key); it != m_sprites.end()) return it->second;
+    if (auto it = m_missingLogged.find(key); it != m_missingLogged.end()) {
+        if (logMissing && !it->second) {
+            m_log.Error("sprite not found: " + key);
+            it->second = true;
+        }
+        return nullptr;
+    }
+    if (!SafePath(path)) {
+        FindFile(path, {});  // logs the refusal
+        m_missingLogged[key] = true;
+        return nullptr;
+    }
+    const std::string file = FindFile(path, {".png", ".svg"});
+    if (file.empty()) {
+        if (logMissing) m_log.Error("sprite not found: " + key);
+        m_missingLogged[key] = logMissing;
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = key;
+    std::string error;
+    if (!DecodePixels(file, *sprite, error)) {
+        m_log.Error("sprite cannot be decoded: " + file + ": " + error);
+        m_missingLogged[key] = true;
+        return nullptr;
+    }
+    m_sprites[key] = sprite;
+    return sprite;
+}
+
+FontPtr Resources::LoadFont(std::string_view path, int size) {
+    size = std::max(size, 1);
+    const std::string key = std::string(path) + "@" + std::to_string(size);
+    if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        m_log.Error(std::string("fonts unavailable: ") + TTF_GetError());
+        return nullptr;
+    }
+    std::string file = FindFile(path, {".ttf", ".otf"});
+    if (file.empty()) {
+        file = FindFile("fonts/body", {".ttf"});
+        if (file.empty() && IsFile(kSystemFont)) file = kSystemFont;
+        if (file.empty()) {
+            m_log.Error("font not found: " + std::string(path) + " (and no default font)");
+            return nullptr;
+        }
+        m_log.Warning("font not found: " + std::string(path) + ", using " + file);
+    }
+    auto font = std::make_shared<Font>();
+    font->path = file;
+    font->size = size;
+    font->handle = TTF_OpenFont(file.c_str(), size);
+    if (!font->handle) {
+        m_log.Error("font cannot be opened: " + file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    m_fonts[key] = font;
+    return font;
+}
+
+void Resources::Unload(std::string_view path) {
+    const std::string key(path);
+    m_sprites.erase(key);
+    m_clips.erase(key);
+    m_missingLogged.erase(key);
+    std::erase_if(m_fonts, [&](const auto& entry) { return entry.first.starts_with(key + "@"); });
+}
+
+void Resources::UnloadAll() {
+    m_sprites.clear();
+    m_clips.clear();
+    m_fonts.clear();
+    m_missingLogged.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+// Sprites, audio clips and fonts loaded by resource path from the content folder and kept in
+// a cache until unloaded. A resource path is relative to content/, '/'-separated, without an
+// extension: "sprites/ui/play" is content/sprites/ui/play.png (or .svg), "audio/sfx/tap" is
+// content/audio/sfx/tap.wav (or .ogg).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Log;
+
+// Pixels decoded once; the renderer makes its texture on first draw.
+struct Sprite {
+    std::string path;
+    int width = 0, height = 0;          // native size in pixels
+    std::vector<unsigned char> rgba;    // width * height * 4, straight alpha
+    mutable void* texture = nullptr;    // owned by the render device
+    mutable const void* textureOwner = nullptr;
+    ~Sprite();
+    Vec2 NativeSize() const { return {float(width), float(height)}; }
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+struct AudioClip {
+    std::string path;
+    std::string name;       // file name without extension: the sound id
+    float length = 0;       // seconds, from the decoded samples
+    void* chunk = nullptr;  // the mixer's sample data, when a mixer runs
+    ~AudioClip();
+};
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+struct Font {
+    std::string path;
+    int size = 0;
+    void* handle = nullptr;
+    ~Font();
+};
+using FontPtr = std::shared_ptr<const Font>;
+
+class Resources {
+public:
+    Resources(std::string contentDir, Log& log);
+    ~Resources();
+
+    const std::string& ContentDir() const { return m_contentDir; }
+    // The file behind a resource path, trying each extension in turn; empty when none exists.
+    std::string FindFile(std::string_view path, const std::vector<std::string>& extensions) const;
+
+    // Null (and one log line per path) when the sprite does not exist or cannot be decoded.
+    SpritePtr LoadSprite(std::string_view path);
+    bool HasSprite(std::string_view path) const;
+    ClipPtr LoadClip(std::string_view path);
+    bool HasClip(std::string_view path) const;
+    // All clips in a folder ("audio/sfx"), sorted by name.
+    std::vector<ClipPtr> LoadClipsIn(std::string_view folder);
+    // "fonts/body" at a pixel size; falls back to the bundled default font.
+    FontPtr LoadFont(std::string_view path, int size);
+
+    void Unload(std::string_view path);
+    void UnloadAll();
+    // Quiet lookups: no log line when missing (pieces that probe optional sprites).
+    SpritePtr TryLoadSprite(std::string_view path);
+
+private:
+    SpritePtr Decode(std::string_view path, bool logMissing);
+
+    std::string m_contentDir;
+    Log& m_log;
+    std::unordered_map<std::string, SpritePtr> m_sprites;
+    std::unordered_map<std::string, ClipPtr> m_clips;
+    std::unordered_map<std::string, FontPtr> m_fonts;
+    std::unordered_map<std::string, bool> m_missingLogged;
+};
+
+}  // namespace Engine

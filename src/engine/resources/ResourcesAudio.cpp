@@ -1,0 +1,112 @@
+// Audio clips of the resource cache. With a mixer open a clip is decoded into the mixer's
+// format and its length comes from the samples; without one (headless runs, no device) the
+// length is read from the file, so a clip lasts the same either way.
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "engine/audio/ClipLength.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+
+namespace {
+
+const std::vector<std::string> kClipExtensions = {".wav", ".ogg"};
+
+bool IsClipFile(const fs::path& file) {
+    return std::find(kClipExtensions.begin(), kClipExtensions.end(), file.extension().string()) !=
+           kClipExtensions.end();
+}
+
+// Decodes with the open mixer; the length counts the converted sample frames.
+bool DecodeWithMixer(AudioClip& clip, const std::string& file, std::string& problem) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        problem = Mix_GetError();
+        return false;
+    }
+    const double frameBytes = double(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    clip.chunk = chunk;
+    clip.length = float(chunk->alen / frameBytes / frequency);
+    return true;
+}
+
+bool ReadLength(AudioClip& clip, const std::string& file, std::string& problem) {
+    std::ifstream in{file, std::ios::binary};
+    if (!in) {
+        problem = "cannot open the file";
+        return false;
+    }
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::optional<double> length = SoundFileLength(bytes, problem);
+    if (!length) return false;
+    clip.length = float(*length);
+    return true;
+}
+
+bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
+ClipPtr OpenClip(const std::string& path, const std::string& file, std::string& problem) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = path;
+    clip->name = fs::path(file).stem().string();
+    const bool ok = MixerOpen() ? DecodeWithMixer(*clip, file, problem) : ReadLength(*clip, file, problem);
+    return ok ? clip : nullptr;
+}
+
+}  // namespace
+
+AudioClip::~AudioClip() {
+    if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+}
+
+ClipPtr Resources::LoadClip(std::string_view path) {
+    const std::string key(path);
+    if (auto it = m_clips.find(key); it != m_clips.end()) return it->second;
+
+    const std::string file = FindFile(path, kClipExtensions);
+    std::string problem;
+    ClipPtr clip = file.empty() ? nullptr : OpenClip(key, file, problem);
+    if (!clip && !std::exchange(m_missingLogged["sound:" + key], true))
+        m_log.Error(file.empty() ? "sound not found: " + key
+                                 : "sound cannot be decoded: " + file + ": " + problem);
+    m_clips[key] = clip;  // a failure is remembered too: one attempt per path
+    return clip;
+}
+
+bool Resources::HasClip(std::string_view path) const {
+    if (auto it = m_clips.find(std::string(path)); it != m_clips.end()) return it->second != nullptr;
+    return !FindFile(path, kClipExtensions).empty();
+}
+
+std::vector<ClipPtr> Resources::LoadClipsIn(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(m_contentDir) / folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && IsClipFile(it->path()))
+            names.push_back(it->path().stem().string());
+    }
+    if (ec && !std::exchange(m_missingLogged["sound folder:" + std::string(folder)], true))
+        m_log.Error("sound folder cannot be listed: " + std::string(folder) + ": " + ec.message());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // tap.wav beside tap.ogg
+
+    std::vector<ClipPtr> clips;
+    for (const std::string& name : names)
+        if (ClipPtr clip = LoadClip(std::string(folder) + "/" + name)) clips.push_back(std::move(clip));
+    return clips;
+}
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/scene/FieldCodecs.h"
+
+#include <cstdio>
+
+#include "engine/resources/Resources.h"
+
+namespace Engine {
+
+bool ReadFloats(const nlohmann::json& j, float* out, int n) {
+    if (!j.is_array() || int(j.size()) != n) return false;
+    for (int i = 0; i < n; ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+static bool ReadHexColor(const std::string& s, Color& out) {
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    unsigned v[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < (s.size() - 1) / 2; ++i) {
+        unsigned byte = 0;
+        for (int k = 0; k < 2; ++k) {
+            char c = s[1 + i * 2 + k];
+            int d = (c >= '0' && c <= '9') ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
+            if (d < 0) return false;
+            byte = byte * 16 + unsigned(d);
+        }
+        v[i] = byte;
+    }
+    out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+    return true;
+}
+
+bool ReadColor(const nlohmann::json& j, Color& out) {
+    if (j.is_string()) return ReadHexColor(j.get<std::string>(), out);
+    if (j.is_array() && j.size() == 3) {
+        out.a = 1;
+        return ReadFloats(j, &out.r, 3);
+    }
+    return ReadFloats(j, &out.r, 4);
+}
+
+void ReadFields(const std::vector<FieldInfo>& fields, const nlohmann::json& j, void* obj,
+                LoadContext& ctx, const char* skipKey) {
+    const std::string outer = ctx.field;
+    for (auto& [key, value] : j.items()) {
+        if (skipKey && key == skipKey) continue;
+        ctx.field = outer.empty() ? key : outer + "." + key;
+        const FieldInfo* info = nullptr;
+        for (auto& f : fields)
+            if (f.name == key) info = &f;
+        if (!info)
+            ctx.Problem("unknown field");
+        else
+            info->read(obj, value, ctx);
+    }
+    ctx.field = outer;
+}
+
+template <class P, class Has, class Load>
+static bool ReadResource(const nlohmann::json& j, P& out, LoadContext& ctx, const char* kind, Has has,
+                         Load load) {
+    if (j.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const std::string path = j.get<std::string>();
+    out.reset();
+    if (path.empty()) return true;
+    Resources* res = ctx.GetResources();
+    if (!res) return true;
+    if (!has(*res, path)) {
+        ctx.Problem(std::string("no ") + kind + " '" + path + "'");
+        return true;
+    }
+    if (!ctx.checkOnly) out = load(*res, path);
+    return true;
+}
+
+bool ReadSprite(const nlohmann::json& j, SpritePtr& out, LoadContext& ctx) {
+    return ReadResource(
+        j, out, ctx, "sprite", [](Resources& r, const std::string& p) { return r.HasSprite(p); },
+        [](Resources& r, const std::string& p) { return r.LoadSprite(p); });
+}
+
+bool ReadClip(const nlohmann::json& j, ClipPtr& out, LoadContext& ctx) {
+    return ReadResource(
+        j, out, ctx, "clip", [](Resources& r, const std::string& p) { return r.HasClip(p); },
+        [](Resources& r, const std::string& p) { return r.LoadClip(p); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/scene/SceneChecker.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/SceneLoader.h"
+
+namespace Engine {
+
+std::vector<std::string> CheckSceneText(const std::string& fileName, std::string_view text,
+                                        Resources* resources) {
+    LoadContext ctx(fileName, resources);
+    ctx.checkOnly = true;
+    std::string name = std::filesystem::path(fileName).filename().string();
+    if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    auto scene = BuildScene(name, text, ctx);
+    if (scene) ResolveRefs(ctx, scene->RootPointers());
+    return std::move(ctx.problems);
+}
+
+std::vector<std::string> CheckAllScenes(const std::string& contentDir, Resources* resources) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(contentDir + "/scenes", ec)) {
+        const std::string n = entry.path().filename().string();
+        if (n.size() > 11 && n.ends_with(".scene.json")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> problems;
+    if (ec) problems.push_back(contentDir + "/scenes: " + ec.message());
+    for (auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (auto& p : CheckSceneText("scenes/" + f.filename().string(), text.str(), resources))
+            problems.push_back(std::move(p));
+    }
+    return problems;
+}
+
+}  // namespace Engine

@@ -1,0 +1,140 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ComponentType.h"
+
+namespace Engine {
+
+using nlohmann::json;
+
+static void ReadVec2(const json& j, const char* key, Vec2& out, LoadContext& ctx) {
+    if (!ReadFloats(j, &out.x, 2)) ctx.Problem(std::string("rect.") + key + ": wrong type, expected [x, y]");
+}
+
+static void ReadRect(const json& j, RectTransform& rt, LoadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.Problem("rect: wrong type, expected object");
+        return;
+    }
+    for (auto& [key, v] : j.items()) {
+        if (key == "anchorMin") ReadVec2(v, "anchorMin", rt.anchorMin, ctx);
+        else if (key == "anchorMax") ReadVec2(v, "anchorMax", rt.anchorMax, ctx);
+        else if (key == "anchor") {
+            ReadVec2(v, "anchor", rt.anchorMin, ctx);
+            rt.anchorMax = rt.anchorMin;
+        } else if (key == "anchoredPosition") ReadVec2(v, "anchoredPosition", rt.anchoredPosition, ctx);
+        else if (key == "sizeDelta") ReadVec2(v, "sizeDelta", rt.sizeDelta, ctx);
+        else if (key == "pivot") ReadVec2(v, "pivot", rt.pivot, ctx);
+        else if (key == "rotation") {
+            if (v.is_number()) rt.localEulerAngles = {0, 0, v.get<float>()};
+            else if (!ReadFloats(v, &rt.localEulerAngles.x, 3))
+                ctx.Problem("rect.rotation: wrong type, expected z or [x, y, z]");
+        } else if (key == "scale") {
+            if (v.is_array() && v.size() == 2) {
+                ReadFloats(v, &rt.localScale.x, 2);
+                rt.localScale.z = 1;
+            } else if (!ReadFloats(v, &rt.localScale.x, 3))
+                ctx.Problem("rect.scale: wrong type, expected [x, y] or [x, y, z]");
+        } else
+            ctx.Problem("rect." + key + ": unknown field");
+    }
+}
+
+static void BuildComponent(const json& j, SceneObject& obj, LoadContext& ctx) {
+    ctx.field.clear();
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+        ctx.Problem("component without a \"type\"");
+        return;
+    }
+    const std::string typeName = j["type"].get<std::string>();
+    const ComponentType* type = ComponentTypes::Find(typeName);
+    if (!type) {
+        ctx.field = typeName;
+        ctx.Problem("unknown component type");
+        ctx.field.clear();
+        return;
+    }
+    Component& c = obj.AddComponent(*type);
+    ctx.field = typeName;
+    ReadFields(type->fields, j, &c, ctx, "type");
+    ctx.field.clear();
+}
+
+void BuildObject(const json& j, Scene& scene, SceneObject* parent, LoadContext& ctx) {
+    const std::string outerPath = ctx.objectPath;
+    if (!j.is_object()) {
+        ctx.Problem("object entry is not an object");
+        return;
+    }
+    std::string name = j.value("name", std::string("Object"));
+    SceneObject& obj = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
+    obj.SetBuilding();
+    ctx.objectPath = outerPath.empty() ? name : outerPath + "/" + name;
+    for (auto& [key, v] : j.items()) {
+        ctx.field.clear();
+        if (key == "name") {
+            if (!v.is_string()) ctx.Problem("name: wrong type, expected string");
+        } else if (key == "active") {
+            if (v.is_boolean()) obj.SetActive(v.get<bool>());
+            else ctx.Problem("active: wrong type, expected bool");
+        } else if (key == "rect") {
+            ReadRect(v, obj.rect, ctx);
+        } else if (key == "components") {
+            if (!v.is_array()) ctx.Problem("components: wrong type, expected list");
+            else
+                for (auto& c : v) BuildComponent(c, obj, ctx);
+        } else if (key == "children") {
+            if (!v.is_array()) ctx.Problem("children: wrong type, expected list");
+            else
+                for (auto& c : v) BuildObject(c, scene, &obj, ctx);
+        } else {
+            ctx.field = key;
+            ctx.Problem("unknown field");
+        }
+    }
+    ctx.field.clear();
+    ctx.objectPath = outerPath;
+}
+
+std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, LoadContext& ctx) {
+    json doc = json::parse(text, nullptr, false, true);
+    if (doc.is_discarded() || !doc.is_object()) {
+        ctx.Problem("not valid JSON");
+        return nullptr;
+    }
+    if (doc.value("format", 0) != kSceneFormat) {
+        ctx.field = "format";
+        ctx.Problem("unsupported format (expected " + std::to_string(kSceneFormat) + ")");
+        ctx.field.clear();
+        return nullptr;
+    }
+    auto scene = std::make_unique<Scene>(std::string(name));
+    auto objects = doc.find("objects");
+    if (objects == doc.end() || !objects->is_array()) {
+        ctx.Problem("no \"objects\" list");
+        return scene;
+    }
+    for (auto& o : *objects) BuildObject(o, *scene, nullptr, ctx);
+    for (auto& [key, v] : doc.items())
+        if (key != "format" && key != "objects" && key != "name" && key != "description") {
+            ctx.field = key;
+            ctx.Problem("unknown field");
+            ctx.field.clear();
+        }
+    return scene;
+}
+
+void ResolveRefs(LoadContext& ctx, const std::vector<SceneObject*>& roots) {
+    for (auto& ref : ctx.refs) {
+        SceneObject* target = ResolvePath(ref.path, roots);
+        if (!target)
+            ctx.problems.push_back(ref.where + ": broken reference '" + ref.path + "': no such object");
+        else if (!ref.assign(target))
+            ctx.problems.push_back(ref.where + ": broken reference '" + ref.path + "': no " +
+                                   ref.expected + " there");
+    }
+    ctx.refs.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+// Scene files: JSON, one per scene.
+//   { "format": 1, "objects": [ object, ... ] }
+//   object: { "name", "active", "rect": { "anchorMin", "anchorMax", "anchor" (both),
+//             "anchoredPosition", "sizeDelta", "pivot", "rotation" (z or [x, y, z]),
+//             "scale" ([x, y] or [x, y, z]) }, "components": [ { "type", fields... } ],
+//             "children": [ object, ... ] }
+// Problems are collected as "file: object path: field: problem"; a broken part is skipped and
+// the rest still loads.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+inline constexpr int kSceneFormat = 1;
+
+// Builds the objects of a scene file (not yet woken). Null when the text is not a scene.
+std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, LoadContext& ctx);
+// Builds one object (and its subtree) from its JSON under `parent` (a root when null).
+void BuildObject(const nlohmann::json& j, Scene& scene, SceneObject* parent, LoadContext& ctx);
+// Resolves the references collected while building, against these roots.
+void ResolveRefs(LoadContext& ctx, const std::vector<SceneObject*>& roots);
+
+}  // namespace Engine

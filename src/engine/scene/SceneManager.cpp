@@ -1,0 +1,102 @@
+#include "engine/scene/SceneManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Runtime.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace Engine {
+
+static std::string ScenePath(std::string_view name) {
+    return Runtime::Current().settings.contentDir + "/scenes/" + std::string(name) + ".scene.json";
+}
+
+SceneManager::SceneManager() : m_active(std::make_unique<Scene>("(empty)")) {}
+
+SceneManager::~SceneManager() { UnloadAll(); }
+
+bool SceneManager::LoadScene(std::string_view name) {
+    std::error_code ec;
+    if (name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos ||
+        !std::filesystem::is_regular_file(ScenePath(name), ec)) {
+        Runtime::Current().log.Error("scene not found: " + std::string(name));
+        return false;
+    }
+    m_pending = std::string(name);
+    return true;
+}
+
+bool SceneManager::LoadSceneFromText(std::string_view name, std::string_view json) {
+    return Switch(name, json);
+}
+
+void SceneManager::MarkPersistent(SceneObject& root) {
+    if (root.Parent() || root.GetScene() == &m_persistent || !root.GetScene()) return;
+    if (auto owned = root.GetScene()->ReleaseRoot(root)) m_persistent.AdoptRoot(std::move(owned));
+}
+
+void SceneManager::EndFrame() {
+    FlushDestroyed();
+    if (!m_pending) return;
+    std::string name = std::move(*m_pending);
+    m_pending.reset();
+    std::ifstream in(ScenePath(name), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        Runtime::Current().log.Error("scene not readable: " + name);
+        return;
+    }
+    Switch(name, text.str());
+}
+
+bool SceneManager::Switch(std::string_view name, std::string_view text) {
+    Runtime& rt = Runtime::Current();
+    LoadContext ctx(std::string(name) + ".scene.json", &rt.resources);
+    auto scene = BuildScene(name, text, ctx);
+    if (scene) ResolveRefs(ctx, scene->RootPointers());
+    for (auto& p : ctx.problems) rt.log.Error(p);
+    if (!scene) {
+        rt.log.Error("scene '" + std::string(name) + "' was not loaded; the current scene stays");
+        return false;
+    }
+    std::unique_ptr<Scene> old = std::move(m_active);
+    m_active = std::move(scene);
+    rt.events.Reset();
+    old->DestroyAll();
+    for (SceneObject* root : m_active->RootPointers()) root->WakeAll();
+    FlushDestroyed();
+    OnSceneLoaded.Invoke(*m_active);
+    return true;
+}
+
+void SceneManager::UpdateSelfUpdating(float dt) {
+    const std::size_t count = m_selfUpdating.size();  // pieces added now start next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_selfUpdating[i].Get();
+        if (c && c->IsActiveAndEnabled() && !c->Object().IsDestroyed()) c->Update(dt);
+    }
+}
+
+void SceneManager::FlushDestroyed() {
+    // Destroying may queue more (OnDestroy of a piece destroying another); drain fully.
+    for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {
+        SceneObject* obj = m_destroyQueue[i].Get();
+        if (!obj) continue;
+        obj->NotifyDestroy();
+        obj->ReleaseFromOwner();  // the returned owner deletes it here
+    }
+    m_destroyQueue.clear();
+    std::erase_if(m_selfUpdating, [](const Ref<Component>& r) { return !r; });
+}
+
+void SceneManager::UnloadAll() {
+    m_active->DestroyAll();
+    m_persistent.DestroyAll();
+    m_destroyQueue.clear();
+    m_selfUpdating.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "quendle/Register.h"
+
+namespace Quendle {
+
+void RegisterComponents() {}
+
+}  // namespace Quendle

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quendle {
+
+// Registers the games' component types for scene files.
+void RegisterComponents();
+
+}  // namespace Quendle

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Yamble {
+
+// Registers every framework component type that scene files may name.
+void RegisterComponents();
+
+}  // namespace Yamble

@@ -1,0 +1,59 @@
+#pragma once
+// Idle objects queued by id, handed out on demand and taken back. The pool does not own its
+// objects: whoever adds them keeps them alive for as long as the pool lives.
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "yamble/generics/IPoolObject.h"
+#include "yamble/utils/Assert.h"
+
+namespace Yamble::Generic {
+
+template <class T>
+class YObjectPool {
+public:
+    std::vector<T*> ActiveObjects;
+    // Asked for an id whose queue is empty; true once it has refilled the queue.
+    std::function<bool(const std::string& id)> OnPoolEmpty;
+    std::function<void(T& obj)> OnReleased;
+
+    void Add(T& obj) {
+        obj.InitPoolObject(*this);
+        _poolObjects[obj.ObjId()].push_back(&obj);
+    }
+
+    // The next idle object of `id`, activated; null when the id was never added or its queue
+    // is empty and may not grow.
+    T* Get(const std::string& id) {
+        auto it = _poolObjects.find(id);
+        if (it == _poolObjects.end()) return nullptr;
+        std::deque<T*>& idle = it->second;  // map nodes stay put while the callback adds
+        // A callback that says yes but adds nothing still yields none.
+        if (idle.empty() && !(OnPoolEmpty && OnPoolEmpty(id) && !idle.empty())) return nullptr;
+        T* obj = idle.front();
+        idle.pop_front();
+        obj->OnActivated();
+        ActiveObjects.push_back(obj);
+        return obj;
+    }
+
+    // Only an object that is out can come back, so an object is never queued twice.
+    void Release(T& obj) {
+        const bool inUse = std::find(ActiveObjects.begin(), ActiveObjects.end(), &obj) != ActiveObjects.end();
+        Core::Assert::If(!inUse, "released an object that is not in use");
+        if (!inUse) return;
+        obj.OnReleased();
+        if (OnReleased) OnReleased(obj);
+        std::erase(ActiveObjects, &obj);  // found again: the callbacks may have changed the list
+        _poolObjects[obj.ObjId()].push_back(&obj);
+    }
+
+private:
+    std::unordered_map<std::string, std::deque<T*>> _poolObjects;
+};
+
+}  // namespace Yamble::Generic

@@ -1,0 +1,47 @@
+#include "yamble/serialization/JsonDataSerializer.h"
+
+#include "engine/app/Runtime.h"
+
+namespace Yamble::Serialization {
+
+namespace {
+
+constexpr int kPrettyIndent = 4;
+
+Engine::Runtime& Rt() { return Engine::Runtime::Current(); }
+
+}  // namespace
+
+bool JsonDataSerializer::Exists(const std::string& path) const { return Rt().data.Exists(path); }
+
+void JsonDataSerializer::Delete(const std::string& path) {
+    if (Exists(path)) Rt().data.Remove(path);
+}
+
+bool JsonDataSerializer::SaveDocument(const Document& doc, const std::string& path, bool isPrettyPrint) {
+    // Text that is not UTF-8 is written with replacement characters rather than failing.
+    return Rt().data.WriteAtomic(path, doc.dump(isPrettyPrint ? kPrettyIndent : -1, ' ', false,
+                                                nlohmann::json::error_handler_t::replace));
+}
+
+std::optional<Document> JsonDataSerializer::LoadDocument(const std::string& path) {
+    if (!Exists(path)) return std::nullopt;
+    const std::optional<std::string> text = Rt().data.Read(path);
+    if (!text) {
+        Reject(path, "it cannot be read");
+        return std::nullopt;
+    }
+    try {
+        return Document::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+        Reject(path, e.what());
+        return std::nullopt;
+    }
+}
+
+void JsonDataSerializer::Reject(const std::string& path, const std::string& problem) {
+    Rt().log.Error("saved data " + path + " is damaged and was not loaded: " + problem);
+    Rt().data.KeepAside(path);
+}
+
+}  // namespace Yamble::Serialization
