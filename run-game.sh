@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-cmake --preset release -DDUNKORA_TESTS=OFF -DDUNKORA_BENCH=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build --preset release --target dunkora
 exec build/release/dunkora "$@"

@@ -1,8 +1,15 @@
 #pragma once
+// Component registration of the framework: one function per module, each defined in its folder.
 
 namespace Yamble {
 
-// Registers every framework component type that scene files may name.
 void RegisterComponents();
+
+void RegisterAudioComponents();
+void RegisterTouchComponents();
+void RegisterTwoDeeComponents();
+void RegisterScreenComponents();
+void RegisterTweenComponents();
+void RegisterAnimComponents();
 
 }  // namespace Yamble

@@ -1,7 +1,7 @@
 #pragma once
 // The order things are drawn in, shared by the renderer and the pointer raycaster: roots by
 // their canvas's sorting order (stable, persistent scene first), then hierarchy order.
-#include <algorithm>
+#include <utility>
 #include <array>
 
 #include "engine/scene/SceneManager.h"
@@ -24,8 +24,10 @@ void ForEachRootInDrawOrder(const SceneManager& scenes, F&& f) {
         const Canvas* c = o->GetComponent<Canvas>();
         return c ? c->sortingOrder : 0;
     };
-    std::stable_sort(roots.begin(), roots.begin() + n,
-                     [&](SceneObject* a, SceneObject* b) { return order(a) < order(b); });
+    // Insertion sort: stable and, unlike std::stable_sort, never takes a heap buffer.
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = i; j > 0 && order(roots[j]) < order(roots[j - 1]); --j)
+            std::swap(roots[j], roots[j - 1]);
     for (std::size_t i = 0; i < n; ++i)
         if (roots[i]->ActiveSelf()) f(*roots[i]);
     if (total > n) {

@@ -1,0 +1,8 @@
+#include "yamble/Register.h"
+
+namespace Yamble {
+
+void RegisterAnimComponents() {
+}
+
+}  // namespace Yamble

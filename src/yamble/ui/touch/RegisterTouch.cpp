@@ -1,0 +1,8 @@
+#include "yamble/Register.h"
+
+namespace Yamble {
+
+void RegisterTouchComponents() {
+}
+
+}  // namespace Yamble
