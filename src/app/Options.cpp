@@ -7,7 +7,7 @@ namespace App {
 const char* Usage() {
     return "usage: dunkora [options]\n"
            "  --headless               run without a window (offscreen, null audio)\n"
-           "  --scene NAME             first scene (default Menu)\n"
+           "  --scene NAME             first scene (default Showcase)\n"
            "  --frames N               run N frames, then quit\n"
            "  --dt SECONDS             frame delta (headless default 1/60)\n"
            "  --screenshot PATH        write a PNG of the last frame\n"

@@ -14,7 +14,7 @@ struct Settings {
     StoreFlavour store = StoreFlavour::Google;
     std::string contentDir;     // the content folder
     std::string dataDir;        // where saved files go
-    std::string firstScene = "Menu";
+    std::string firstScene = "Showcase";  // the menu takes over once it exists
     float fixedDelta = 1.0f / 60.0f;  // headless runs
     float maxDelta = 0.1f;            // interactive runs clamp the frame delta
     float dragThreshold = 10;         // pixels before a press becomes a drag

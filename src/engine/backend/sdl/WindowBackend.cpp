@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/Backend.h"
@@ -172,6 +174,14 @@ class WindowBackend final : public Backend {
     bool m_unfocused = false;
 };
 
+// Without a display SDL falls back to drivers that show nothing; only an explicit choice of
+// one of them (tests do that) counts as a window.
+bool HasDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> CreateWindowBackend(const Settings& settings, Log& log) {
@@ -181,6 +191,11 @@ std::unique_ptr<Backend> CreateWindowBackend(const Settings& settings, Log& log)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.Error(std::string("cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!HasDisplay()) {
+        log.Error("no display found");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Window* window =
