@@ -18,6 +18,7 @@ void RegisterComponents() {
     RegisterScreenComponents();
     RegisterTweenComponents();
     RegisterAnimComponents();
+    RegisterFoodComponents();
 }
 
 }  // namespace Yamble

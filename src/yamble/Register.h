@@ -11,5 +11,6 @@ void RegisterTwoDeeComponents();
 void RegisterScreenComponents();
 void RegisterTweenComponents();
 void RegisterAnimComponents();
+void RegisterFoodComponents();
 
 }  // namespace Yamble

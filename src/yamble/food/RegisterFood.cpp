@@ -1,0 +1,7 @@
+#include "yamble/Register.h"
+
+namespace Yamble {
+
+void RegisterFoodComponents() {}
+
+}  // namespace Yamble
