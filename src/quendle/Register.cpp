@@ -1,7 +1,19 @@
 #include "quendle/Register.h"
 
+#include "engine/scene/ComponentType.h"
+#include "quendle/layout/QDAspectScaler.h"
+#include "quendle/layout/QDCanvasMatchAdjuster.h"
+#include "quendle/layout/QDFitToParent.h"
+#include "quendle/layout/QDRootCanvasCompensator.h"
+
 namespace Quendle {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<QDAspectScaler>("QDAspectScaler");
+    ComponentTypes::Register<QDCanvasMatchAdjuster>("QDCanvasMatchAdjuster");
+    ComponentTypes::Register<QDRootCanvasCompensator>("QDRootCanvasCompensator");
+    ComponentTypes::Register<QDFitToParent>("QDFitToParent");
+}
 
 }  // namespace Quendle

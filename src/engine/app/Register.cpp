@@ -1,6 +1,7 @@
 #include "engine/app/Register.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/EventTrigger.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<Camera>("Camera");
     ComponentTypes::Register<AudioSource>("AudioSource");
     ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+    ComponentTypes::Register<EventTrigger>("EventTrigger");
 }
 
 }  // namespace Engine
