@@ -167,6 +167,7 @@ void Resources::Unload(std::string_view path) {
     m_sprites.erase(key);
     m_clips.erase(key);
     m_missingLogged.erase(key);
+    m_missingLogged.erase("sound:" + key);
     std::erase_if(m_fonts, [&](const auto& entry) { return entry.first.starts_with(key + "@"); });
 }
 

@@ -9,14 +9,14 @@
 namespace Yamble::Anim {
 
 class AnimData {
-public:
+  public:
     std::string id;
     std::vector<Engine::SpritePtr> sprites;
     Generic::RangeData duration;  // seconds per frame
     Generic::RangeData delay;     // seconds before the animation and between cycles
     int loop = 0;                 // 0 once, n > 0 n cycles, negative without end
     bool pingPong = false;
-    float maxSize = 0;            // when > 0 each frame is fitted to this size
+    float maxSize = 0;  // when > 0 each frame is fitted to this size
 
     bool LoopForever() const { return loop < 0; }
     bool ShouldLoop() const { return loop != 0; }

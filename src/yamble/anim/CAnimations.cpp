@@ -31,7 +31,8 @@ void CAnimations::Play(std::string_view id, std::function<void()> onDone) {
         return;
     }
     _curAnim = &found->second;
-    if (_curAnim->sprites.empty()) ReportError("Anim with id=" + std::string(id) + " has no sprites");
+    if (_curAnim->sprites.empty())
+        ReportError("Anim with id=" + std::string(id) + " has no sprites");
     _timerDelay.reset();
     StartDelay();
     // One frame length per Play, reused by every frame of it.
@@ -43,7 +44,8 @@ void CAnimations::Play(std::string_view id, std::function<void()> onDone) {
 }
 
 void CAnimations::StartDelay() {
-    if (_curAnim->delay.max > 0) _timerDelay.emplace(_curAnim->delay.GetRand(Core::MathExtensions::GetRandom()));
+    if (_curAnim->delay.max > 0)
+        _timerDelay.emplace(_curAnim->delay.GetRand(Core::MathExtensions::GetRandom()));
 }
 
 void CAnimations::Update(float dt) {

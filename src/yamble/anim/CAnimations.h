@@ -17,15 +17,19 @@
 namespace Yamble::Anim {
 
 class CAnimations {
-public:
+  public:
     CAnimations(Engine::Image* image, const std::vector<AnimData>& anims);
+    // The current animation points into the owned table: a copy would point into the
+    // original's.
+    CAnimations(const CAnimations&) = delete;
+    CAnimations& operator=(const CAnimations&) = delete;
 
     // Starts the animation with this id from its first frame; an unknown id is reported to
     // the error log and changes nothing.
     void Play(std::string_view id, std::function<void()> onDone = {});
     void Update(float dt);
 
-private:
+  private:
     void StartDelay();
     // Steps the frame index, turning or wrapping at the ends when the animation loops.
     void StepFrame();

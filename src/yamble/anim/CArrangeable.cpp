@@ -1,6 +1,6 @@
 #include "yamble/anim/CArrangeable.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/scene/RectTransform.h"
 
@@ -10,8 +10,24 @@ using Engine::Vec2;
 
 namespace {
 
-float Width(IArrangeable& unit) { return unit.ArrangeRect().Size().x; }
-Vec2 Pos(IArrangeable& unit) { return unit.ArrangeRect().anchoredPosition; }
+float Width(IArrangeable& unit) {
+    return unit.ArrangeRect().Size().x;
+}
+Vec2 Pos(IArrangeable& unit) {
+    return unit.ArrangeRect().anchoredPosition;
+}
+
+// Insertion sort: rows hold a handful of units, it keeps equal indices in order, and unlike
+// std::stable_sort it never asks for a buffer (this runs on every frame of a drag).
+void SortByIndex(std::vector<IArrangeable*>& units) {
+    for (std::size_t i = 1; i < units.size(); ++i) {
+        IArrangeable* unit = units[i];
+        std::size_t j = i;
+        for (; j > 0 && units[j - 1]->ArrangeIndex > unit->ArrangeIndex; --j)
+            units[j] = units[j - 1];
+        units[j] = unit;
+    }
+}
 
 }  // namespace
 
@@ -42,8 +58,7 @@ void CArrangeable::OnArrangeStart(IArrangeable& unit) {
         std::swap(unit.ArrangeIndex, neighbour.ArrangeIndex);
         neighbour.IsArranging = true;
     }
-    std::stable_sort(_units.begin(), _units.end(),
-                     [](const IArrangeable* a, const IArrangeable* b) { return a->ArrangeIndex < b->ArrangeIndex; });
+    SortByIndex(_units);
 }
 
 void CArrangeable::UpdateArrangeable(float dt) {
@@ -52,7 +67,8 @@ void CArrangeable::UpdateArrangeable(float dt) {
         unit->DeltaArrange += 2 * dt;
         if (unit->DeltaArrange < 1) {
             Engine::RectTransform& rect = unit->ArrangeRect();
-            rect.anchoredPosition = Vec2::Lerp(rect.anchoredPosition, GetToPos(unit->ArrangeIndex), unit->DeltaArrange);
+            rect.anchoredPosition =
+                Vec2::Lerp(rect.anchoredPosition, GetToPos(unit->ArrangeIndex), unit->DeltaArrange);
         } else {
             // Stops where it is: the glide comes close enough without a snap.
             unit->IsArranging = false;
@@ -61,6 +77,8 @@ void CArrangeable::UpdateArrangeable(float dt) {
     }
 }
 
-void CArrangeable::OnArrangeEnd(IArrangeable& unit) { unit.IsArranging = true; }
+void CArrangeable::OnArrangeEnd(IArrangeable& unit) {
+    unit.IsArranging = true;
+}
 
 }  // namespace Yamble::Anim

@@ -10,7 +10,7 @@
 namespace Yamble::Anim {
 
 class CArrangeable {
-public:
+  public:
     // The units in slot order; the row starts at the left edge of the first.
     explicit CArrangeable(std::vector<IArrangeable*> units);
 
@@ -22,7 +22,7 @@ public:
     // The released unit glides to its slot.
     void OnArrangeEnd(IArrangeable& unit);
 
-private:
+  private:
     std::vector<IArrangeable*> _units;  // sorted by ArrangeIndex
     Engine::Vec2 _anchor;
 };

@@ -7,10 +7,10 @@ class RectTransform;
 namespace Yamble::Anim {
 
 class IArrangeable {
-public:
+  public:
     virtual ~IArrangeable() = default;
 
-    int ArrangeIndex = 0;     // slot in the row
+    int ArrangeIndex = 0;      // slot in the row
     bool IsArranging = false;  // moving towards its slot
     float DeltaArrange = 0;    // how far the present move has come, 0..1
 

@@ -10,7 +10,9 @@ namespace Yamble::Audio {
 
 struct ClipNameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
 };
 
 using ClipMap = std::unordered_map<std::string, Engine::ClipPtr, ClipNameHash, std::equal_to<>>;

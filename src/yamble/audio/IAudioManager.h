@@ -7,7 +7,7 @@ class Scene;
 namespace Yamble::Audio {
 
 class IAudioManager {
-public:
+  public:
     virtual ~IAudioManager() = default;
     virtual float Volume() const = 0;
     virtual void SetVolume(float volume) = 0;

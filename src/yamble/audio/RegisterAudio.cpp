@@ -1,6 +1,5 @@
-#include "yamble/Register.h"
-
 #include "engine/scene/ComponentType.h"
+#include "yamble/Register.h"
 #include "yamble/audio/YAudioSystem.h"
 #include "yamble/audio/YBgmManager.h"
 #include "yamble/audio/YSfxManager.h"

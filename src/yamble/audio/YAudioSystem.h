@@ -10,7 +10,7 @@
 namespace Yamble::Audio {
 
 class YAudioSystem : public Engine::Component, public Core::ISystem {
-public:
+  public:
     void InitSystem() override;
     void StartSystem(Core::NoxEngine& gameEngine) override;
     void UpdateSystem(float dt) override;
@@ -23,7 +23,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     std::vector<IAudioManager*> _audioManagers;  // components of this object's subtree
 };
 

@@ -13,7 +13,23 @@ void YBgmManager::InitAudioManager() {
     if (YSound* sound = soundSource.Get())
         sound->InitSound();
     else
-        Engine::Rt().log.Error(Component::Describe() + ": soundSource is not set; no music will play");
+        Engine::Rt().log.Error(Component::Describe() +
+                               ": soundSource is not set; no music will play");
+    ReportMissingTracks();
+}
+
+void YBgmManager::ReportMissingTracks() const {
+    // Such a track is skipped when its turn comes; say so once, not on every round.
+    std::vector<std::string_view> told;
+    for (const BgmsData& list : bgms)
+        for (const BgmData& track : list.bgms) {
+            if (_audioClips.contains(track.name) ||
+                std::find(told.begin(), told.end(), track.name) != told.end())
+                continue;
+            told.push_back(track.name);
+            Engine::Rt().log.Error(Component::Describe() + ": bgms: music \"" + track.name +
+                                   "\" not found in " + path);
+        }
 }
 
 float YBgmManager::Volume() const {

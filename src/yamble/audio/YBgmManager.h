@@ -3,6 +3,7 @@
 // for ever; a scene without its own playlist leaves the music as it is.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -14,10 +15,10 @@
 namespace Yamble::Audio {
 
 class YBgmManager : public Engine::Component, public IAudioManager {
-public:
+  public:
     struct BgmData {
-        std::string name;             // a clip in `path`
-        std::int32_t loopCount = 0;   // kept for the designers; playback plays each track once
+        std::string name;            // a clip in `path`
+        std::int32_t loopCount = 0;  // kept for the designers; playback plays each track once
 
         template <class F>
         static void Describe(F& f) {
@@ -63,7 +64,9 @@ public:
     const BgmsData* CurrentPlaylist() const { return _curPlaying; }
     std::int32_t TrackIndex() const { return _bgmCount; }
 
-private:
+  private:
+    void ReportMissingTracks() const;
+
     ClipMap _audioClips;
     std::int32_t _bgmCount = 0;
     const BgmsData* _curPlaying = nullptr;  // an entry of `bgms`

@@ -14,7 +14,8 @@ namespace Yamble::Audio {
 void YSfxManager::InitAudioManager() {
     if (!isLazyLoad) LoadClipsInto(_audioClips, path);
     if (sfxChannel < 0)
-        Engine::Rt().log.Error(Component::Describe() + ": sfxChannel " + std::to_string(sfxChannel) +
+        Engine::Rt().log.Error(Component::Describe() + ": sfxChannel " +
+                               std::to_string(sfxChannel) +
                                " is negative; no sound effects will play");
     const std::size_t count = std::size_t(std::max(sfxChannel, 0));
     _sources.reserve(count);
@@ -69,10 +70,11 @@ YSound* YSfxManager::FreePlayer() const {
 
 void YSfxManager::PlaySound(std::string_view audioClipName, std::optional<PlayOptions> options,
                             std::function<void()> onStopCallback) {
+    // No sound set: nothing to look up, nothing to report.
+    if (audioClipName.empty()) return;
     const Engine::ClipPtr clip = FindClip(audioClipName);
     if (!clip) {
-        if (!audioClipName.empty())
-            Core::Print::Log("yellow", "sfx: " + std::string(audioClipName) + " not found");
+        Core::Print::Log("yellow", "sfx: " + std::string(audioClipName) + " not found");
         return;
     }
     YSound* player = FreePlayer();

@@ -17,7 +17,7 @@
 namespace Yamble::Audio {
 
 class YSfxManager : public Engine::Component, public IAudioManager {
-public:
+  public:
     using PlayOptions = YSound::PlayOptions;
 
     std::string path = "audio/sfx";
@@ -40,9 +40,11 @@ public:
     void OnChangeScene(Engine::Scene&) override {}
     void UpdateAudio(float dt) override;
 
-    void PlaySound(std::string_view audioClipName, std::optional<PlayOptions> options = std::nullopt,
+    void PlaySound(std::string_view audioClipName,
+                   std::optional<PlayOptions> options = std::nullopt,
                    std::function<void()> onStopCallback = {});
-    void PlaySound(std::string_view audioClipName, bool shouldRecycle, std::function<void()> onStopCallback = {});
+    void PlaySound(std::string_view audioClipName, bool shouldRecycle,
+                   std::function<void()> onStopCallback = {});
     void PlayRecycleSound(std::string_view name);
     void PlayAfterStop(std::string_view name);
     // Makes room for one more sound when the pool is full.
@@ -56,7 +58,7 @@ public:
     const std::vector<YSound*>& Sources() const { return _sources; }
     const std::vector<YSound*>& CurrentPlaying() const { return _currentPlaying; }
 
-private:
+  private:
     YSound& CreatePlayer();
     Engine::ClipPtr FindClip(std::string_view name);
     YSound* FreePlayer() const;

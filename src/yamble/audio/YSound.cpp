@@ -16,6 +16,7 @@ void YSound::InitSound() {
 
 void YSound::PlaySound(const Engine::ClipPtr& clip, std::optional<PlayOptions> options,
                        std::function<void()> onStop) {
+    ++_starts;
     Object().SetActive(true);
     _audioSource->clip = clip;
     if (options) {
@@ -46,9 +47,11 @@ void YSound::UpdateSound(float dt) {
     } else if (_loopCount < 0) {
         PlaySound();
     } else {
-        // Taken out first: the callback may start another sound or stop this one.
+        // Taken out first: the callback may start another sound or stop this one. A sound
+        // it started on this very player (a stop, then a play) must not be cut by the reset.
+        const std::uint32_t starts = _starts;
         if (auto onStop = std::exchange(_onStopCallback, {})) onStop();
-        ResetSound();
+        if (_starts == starts) ResetSound();
     }
 }
 
@@ -64,14 +67,18 @@ void YSound::ResetSound() {
     OnDeactivated.Invoke();
 }
 
-float YSound::Volume() const { return _audioSource ? _audioSource->volume : 0; }
+float YSound::Volume() const {
+    return _audioSource ? _audioSource->volume : 0;
+}
 
 void YSound::SetVolume(float volume) {
     _maxVolume = volume;
     if (_audioSource) _audioSource->volume = volume;
 }
 
-bool YSound::IsPlaying() const { return Object().ActiveSelf(); }
+bool YSound::IsPlaying() const {
+    return Object().ActiveSelf();
+}
 
 const std::string& YSound::AudioName() const {
     static const std::string kNone;

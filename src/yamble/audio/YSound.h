@@ -18,7 +18,7 @@ class AudioSource;
 namespace Yamble::Audio {
 
 class YSound : public Engine::Component {
-public:
+  public:
     struct PlayOptions {
         std::int32_t loopCount = 0;  // number of plays; negative: for ever
         float startDelay = 0;        // seconds
@@ -45,13 +45,14 @@ public:
     bool IsPlaying() const;
     const std::string& AudioName() const;
 
-private:
+  private:
     Engine::AudioSource* _audioSource = nullptr;
     std::optional<Chrono::Timer> _delayTimer;
     // Audible until an owner says otherwise: the game sets its switches at start-up.
     float _maxVolume = 1;
     std::int32_t _loopCount = 0;
     std::function<void()> _onStopCallback;
+    std::uint32_t _starts = 0;  // tells whether a stop callback restarted this player
 };
 
 }  // namespace Yamble::Audio

@@ -1,7 +1,6 @@
 #pragma once
 // Component helpers: cloning and creating objects that carry a component, visibility, and
 // lookups around a component's object.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +70,11 @@ struct ComponentExt {
     }
 
     // Up the ancestors, nearest first, until the root or until the visitor returns false.
-    static void IterateParent(SceneObject& obj,
-                              const std::function<bool(SceneObject&)>& shouldRecursive);
+    template <class F>
+    static void IterateParent(SceneObject& obj, F&& shouldRecursive) {
+        for (SceneObject* p = obj.Parent(); p; p = p->Parent())
+            if (!shouldRecursive(*p)) return;
+    }
 };
 
 }  // namespace Yamble::Core

@@ -1,7 +1,6 @@
 #pragma once
 // Scene-object helpers: activation checks, child walks, cloning templates and creating
 // objects.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +10,14 @@ namespace Yamble::Core {
 
 struct SceneObjectExt {
     using SceneObject = Engine::SceneObject;
-    // Returns whether to descend into the object it was given.
-    using ChildVisitor = std::function<bool(SceneObject&)>;
 
-    // Runs the callback only while the object is active in the hierarchy.
-    static void ExecOnActive(const SceneObject& obj, const std::function<void()>& callback);
+    // Runs the callback only while the object is active in the hierarchy. The callbacks of
+    // these helpers are template parameters: game code calls them every frame, and wrapping a
+    // lambda in a std::function could allocate each time.
+    template <class F>
+    static void ExecOnActive(const SceneObject& obj, F&& callback) {
+        if (obj.ActiveInHierarchy()) callback();
+    }
     // False when either is missing.
     static bool Same(const SceneObject* a, const SceneObject* b);
 
@@ -27,9 +29,20 @@ struct SceneObjectExt {
     // Every direct child, from the last to the first; they go at the end of the frame.
     static void DestroyChildren(SceneObject& obj);
     // Each direct child in order, descending into those for which the visitor returns true.
-    static void IterateChildren(SceneObject& obj, const ChildVisitor& shouldRecursive);
+    template <class F>
+    static void IterateChildren(SceneObject& obj, F&& shouldRecursive) {
+        // By index, so a visitor that adds children does not invalidate the walk.
+        for (std::size_t i = 0; i < obj.ChildCount(); ++i) {
+            SceneObject& child = *obj.Child(i);
+            if (shouldRecursive(child)) IterateChildren(child, shouldRecursive);
+        }
+    }
     // The object itself first (its answer is ignored), then its children as above.
-    static void IterateSelfAndChildren(SceneObject& obj, const ChildVisitor& shouldRecursive);
+    template <class F>
+    static void IterateSelfAndChildren(SceneObject& obj, F&& shouldRecursive) {
+        shouldRecursive(obj);
+        IterateChildren(obj, shouldRecursive);
+    }
 
     // A copy of the template under `parent` (a root of the active scene when null) with the
     // template's local placement, renamed when `name` is not empty.

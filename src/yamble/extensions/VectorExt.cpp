@@ -2,23 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "yamble/extensions/UIRectExt.h"
 
 namespace Yamble::Core {
-
-namespace {
-
-bool Approximately(float a, float b) {
-    const float scale = std::max(std::fabs(a), std::fabs(b));
-    const float tolerance = std::max(1e-6f * scale, 8 * std::numeric_limits<float>::denorm_min());
-    return std::fabs(b - a) < tolerance;
-}
-
-}  // namespace
 
 Engine::Vec2 Vector2Ext::LerpWithOffset(Engine::Vec2 v, Engine::Vec2 other, float t,
                                         Engine::Vec2 offset) {
@@ -34,7 +23,7 @@ Engine::Vec2 Vector2Ext::ClampVec2(Engine::Vec2 v, Engine::Vec2 min, Engine::Vec
 }
 
 bool Vector2Ext::IsEqual(Engine::Vec2 a, Engine::Vec2 b) {
-    return Approximately(a.x, b.x) && Approximately(a.y, b.y);
+    return Engine::Approximately(a.x, b.x) && Engine::Approximately(a.y, b.y);
 }
 
 Engine::Vec2 Vector2Ext::AspectRatio(Engine::Vec2 v, float maxSize) {

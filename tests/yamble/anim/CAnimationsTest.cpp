@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "HeadlessRun.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "yamble/anim/CAnimations.h"
@@ -15,8 +17,17 @@ using Yamble::Generic::RangeData;
 
 namespace {
 
+// A piece that carries designer-set animations, as the pouring stream does.
+struct AnimHolder : Engine::Component {
+    std::vector<AnimData> anims;
+    template <class F>
+    static void Describe(F& f) {
+        f.Field("anims", &AnimHolder::anims);
+    }
+};
+
 class CAnimationsTest : public testing::Test {
-protected:
+  protected:
     CAnimationsTest() {
         for (int i = 0; i < 3; ++i) {
             auto sprite = std::make_shared<Engine::Sprite>();
@@ -61,14 +72,31 @@ protected:
 
 }  // namespace
 
-TEST_F(CAnimationsTest, PlayingOnceShowsEveryFrameAndEndsOnTheLast) {
+TEST_F(CAnimationsTest, PlayingOnceEndsOnTheUpdateThatShowsTheLastFrame) {
     CAnimations anims(&image, {Anim("pour", 0)});
     int done = 0;
     anims.Play("pour", [&] { ++done; });
-    EXPECT_EQ(Run(anims, 3, 0.6f), (std::vector<int>{0, 1, 1}));
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(Run(anims, 2, 0.6f), (std::vector<int>{2, 2}));  // the last frame stays
-    EXPECT_EQ(done, 1);
+    struct Step {
+        int shown, done;
+    };
+    // 0.6 s updates of 1 s frames: the frame steps on every second update.
+    const std::vector<Step> steps = {{0, 0}, {1, 0}, {1, 0}, {2, 1}, {2, 1}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        anims.Update(0.6f);
+        EXPECT_EQ(Shown(), steps[i].shown) << "update " << i;
+        EXPECT_EQ(done, steps[i].done) << "update " << i;  // the last frame stays
+    }
+}
+
+TEST_F(CAnimationsTest, PlayingAgainRestartsAndDropsTheOldCompletion) {
+    CAnimations anims(&image, {Anim("a", 0), Anim("b", 0)});
+    int doneA = 0, doneB = 0;
+    anims.Play("a", [&] { ++doneA; });
+    Run(anims, 1, 1.1f);
+    anims.Play("b", [&] { ++doneB; });
+    EXPECT_EQ(Run(anims, 3, 1.1f), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(doneA, 0);
+    EXPECT_EQ(doneB, 1);
 }
 
 TEST_F(CAnimationsTest, LoopingAndPingPongCycles) {
@@ -139,4 +167,32 @@ TEST_F(CAnimationsTest, AnAnimationWithoutSpritesIsReportedAndEnds) {
     EXPECT_TRUE(run.rt.log.Contains("Anim with id=empty has no sprites"));
     anims.Update(0.1f);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(CAnimationsTest, DesignersSetTheAnimationsInSceneData) {
+    Engine::ComponentTypes::Register<AnimHolder>("AnimTestHolder");
+    ASSERT_TRUE(run.Load("Anim", R"({ "format": 1, "objects": [ { "name": "Picture",
+        "components": [ { "type": "Image" }, { "type": "AnimTestHolder", "anims": [
+          { "id": "wave", "sprites": ["sprites/ui/arrow", "sprites/ui/hand"],
+            "duration": { "min": 0.25, "max": 0.5 }, "delay": { "min": 1, "max": 2 },
+            "loop": -1, "pingPong": true, "maxSize": 40 } ] } ] } ] })"));
+    EXPECT_EQ(run.rt.log.Errors(), std::vector<std::string>{});
+    Engine::SceneObject* picture = run.rt.scenes.Active().Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    const std::vector<AnimData>& anims = picture->GetComponent<AnimHolder>()->anims;
+    ASSERT_EQ(anims.size(), 1u);
+    const AnimData& wave = anims[0];
+    EXPECT_EQ(wave.id, "wave");
+    ASSERT_EQ(wave.sprites.size(), 2u);
+    EXPECT_NE(wave.sprites[0], nullptr);
+    EXPECT_EQ(wave.sprites,
+              (std::vector<Engine::SpritePtr>{run.rt.resources.LoadSprite("sprites/ui/arrow"),
+                                              run.rt.resources.LoadSprite("sprites/ui/hand")}));
+    EXPECT_EQ(wave.duration.min, 0.25f);
+    EXPECT_EQ(wave.duration.max, 0.5f);
+    EXPECT_EQ(wave.delay.min, 1);
+    EXPECT_EQ(wave.delay.max, 2);
+    EXPECT_TRUE(wave.LoopForever());
+    EXPECT_TRUE(wave.pingPong);
+    EXPECT_EQ(wave.maxSize, 40);
 }

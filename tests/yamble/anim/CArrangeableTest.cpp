@@ -57,10 +57,8 @@ TEST_F(CArrangeableTest, ADraggedUnitTradesSlotsOnlyWithANeighbourItHasPassed) {
         std::vector<int> indices;  // of A, B, C afterwards
     };
     const Case cases[] = {
-        {"A short of B", 0, 90, {0, 1, 2}},
-        {"A past B", 0, 150, {1, 0, 2}},
-        {"C back past B", 2, 90, {0, 2, 1}},
-        {"B past C", 1, 210, {0, 2, 1}},
+        {"A short of B", 0, 90, {0, 1, 2}},   {"A past B", 0, 150, {1, 0, 2}},
+        {"C back past B", 2, 90, {0, 2, 1}},  {"B past C", 1, 210, {0, 2, 1}},
         {"B back past A", 1, -10, {1, 0, 2}},
     };
     for (const Case& c : cases) {
@@ -83,7 +81,8 @@ TEST_F(CArrangeableTest, ThePassedNeighbourGlidesForHalfASecondAndStopsWithoutAS
     A().object.rect.anchoredPosition.x = 150;
     row.OnArrangeStart(A());
     ASSERT_TRUE(B().IsArranging);
-    const float expected[] = {80, 48, 19.2f, 3.84f, 3.84f};  // fraction 0.2, 0.4, 0.6, 0.8, then stop
+    const float expected[] = {80, 48, 19.2f, 3.84f,
+                              3.84f};  // fraction 0.2, 0.4, 0.6, 0.8, then stop
     for (float x : expected) {
         row.UpdateArrangeable(0.1f);
         EXPECT_NEAR(B().X(), x, 1e-3f);

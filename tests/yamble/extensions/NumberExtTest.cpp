@@ -21,10 +21,9 @@ TEST(FloatExt, RoundSendsExactHalvesToTheEvenNeighbour) {
         int digits;
         float expected;
     };
+    // 2.345 is stored slightly above the half, 1.005 slightly below it.
     const std::vector<Case> cases = {
-        {0.125f, 2, 0.12f}, {0.375f, 2, 0.38f}, {2.345f, 2, 2.35f},  // stored slightly above the
-                                                                     // half
-        {1.005f, 2, 1.0f},                                           // stored slightly below it
+        {0.125f, 2, 0.12f}, {0.375f, 2, 0.38f}, {2.345f, 2, 2.35f},   {1.005f, 2, 1.0f},
         {2.5f, 0, 2.0f},    {3.5f, 0, 4.0f},    {-0.125f, 2, -0.12f}, {123.456f, 1, 123.5f},
     };
     for (const Case& c : cases)
