@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 
 namespace Engine {
 
@@ -41,6 +42,7 @@ public:
     Log log;
     Random random;
     Resources resources;
+    Templates templates{resources, log};
     DataFolder data;
     UrlOpener urls;
     SceneManager scenes;

@@ -1,15 +1,14 @@
 #include "engine/resources/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/resources/ImageCodec.h"
 
 namespace Engine {
 
@@ -28,31 +27,12 @@ bool IsFile(const std::string& file) {
     return std::filesystem::is_regular_file(file, ec);
 }
 
-// Straight-alpha RGBA rows, top row first.
 bool DecodePixels(const std::string& file, Sprite& out, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        error = IMG_GetError();
-        return false;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = SDL_GetError();
-        return false;
-    }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    const std::size_t row = std::size_t(rgba->w) * 4;
-    out.rgba.resize(row * std::size_t(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + row * std::size_t(y),
-                    static_cast<const unsigned char*>(rgba->pixels) +
-                        std::size_t(y) * std::size_t(rgba->pitch),
-                    row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    Texture pixels;
+    if (!DecodeImageFile(file, pixels, error)) return false;
+    out.width = pixels.width;
+    out.height = pixels.height;
+    out.rgba = std::move(pixels.rgba);
     return true;
 }
 

@@ -24,6 +24,7 @@ public:
     bool IsActiveAndEnabled() const;
     const ComponentType* Type() const { return m_type; }
     std::string Describe() const;  // "Path/To/Object (TypeName)" for messages
+    bool IsDestroyed() const { return m_destroyed; }
 
     template <class T>
     T* GetComponent() const;
@@ -41,6 +42,7 @@ private:
     friend class SceneObject;
     SceneObject* m_object = nullptr;
     const ComponentType* m_type = nullptr;
+    bool m_destroyed = false;
 };
 
 }  // namespace Engine

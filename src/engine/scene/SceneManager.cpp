@@ -76,12 +76,21 @@ void SceneManager::UpdateSelfUpdating(float dt) {
     const std::size_t count = m_selfUpdating.size();  // pieces added now start next frame
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_selfUpdating[i].Get();
-        if (c && c->IsActiveAndEnabled() && !c->Object().IsDestroyed()) c->Update(dt);
+        if (c && !c->IsDestroyed() && c->IsActiveAndEnabled() && !c->Object().IsDestroyed())
+            c->Update(dt);
     }
 }
 
 void SceneManager::FlushDestroyed() {
-    // Destroying may queue more (OnDestroy of a piece destroying another); drain fully.
+    // OnDestroy of one piece may destroy another; drain until nothing is left.
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        FlushDestroyedObjects();
+        FlushDestroyedComponents();
+    }
+    std::erase_if(m_selfUpdating, [](const Ref<Component>& r) { return !r; });
+}
+
+void SceneManager::FlushDestroyedObjects() {
     for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {
         SceneObject* obj = m_destroyQueue[i].Get();
         if (!obj) continue;
@@ -89,13 +98,23 @@ void SceneManager::FlushDestroyed() {
         obj->ReleaseFromOwner();  // the returned owner deletes it here
     }
     m_destroyQueue.clear();
-    std::erase_if(m_selfUpdating, [](const Ref<Component>& r) { return !r; });
+}
+
+void SceneManager::FlushDestroyedComponents() {
+    for (std::size_t i = 0; i < m_componentDestroyQueue.size(); ++i) {
+        Component* c = m_componentDestroyQueue[i].Get();  // empty when its object went first
+        if (!c) continue;
+        c->OnDestroy();
+        c->Object().RemoveComponent(*c);
+    }
+    m_componentDestroyQueue.clear();
 }
 
 void SceneManager::UnloadAll() {
     m_active->DestroyAll();
     m_persistent.DestroyAll();
     m_destroyQueue.clear();
+    m_componentDestroyQueue.clear();
     m_selfUpdating.clear();
 }
 

@@ -40,6 +40,7 @@ public:
     void RegisterSelfUpdating(Component& c) { m_selfUpdating.emplace_back(&c); }
     void UpdateSelfUpdating(float dt);
     void QueueDestroy(SceneObject& obj) { m_destroyQueue.emplace_back(&obj); }
+    void QueueDestroy(Component& c) { m_componentDestroyQueue.emplace_back(&c); }
     // Deletes the objects whose Destroy was called.
     void FlushDestroyed();
     template <class T>
@@ -58,10 +59,13 @@ public:
 
 private:
     bool Switch(std::string_view name, std::string_view text);
+    void FlushDestroyedObjects();
+    void FlushDestroyedComponents();
 
     Scene m_persistent{"(persistent)"};
     std::vector<Ref<Component>> m_selfUpdating;
     std::vector<Ref<SceneObject>> m_destroyQueue;
+    std::vector<Ref<Component>> m_componentDestroyQueue;
     std::unique_ptr<Scene> m_active;
     std::optional<std::string> m_pending;
 };

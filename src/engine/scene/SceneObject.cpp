@@ -134,6 +134,16 @@ void SceneObject::Destroy() {
     if (Runtime::Exists()) Runtime::Current().scenes.QueueDestroy(*this);
 }
 
+void SceneObject::DestroyComponent(Component& component) {
+    if (component.m_object != this || component.m_destroyed) return;
+    component.m_destroyed = true;
+    if (Runtime::Exists()) Runtime::Current().scenes.QueueDestroy(component);
+}
+
+void SceneObject::RemoveComponent(const Component& component) {
+    std::erase_if(m_components, [&](const auto& c) { return c.get() == &component; });
+}
+
 Component& SceneObject::AddComponent(const ComponentType& type) {
     auto c = type.create();
     Component& ref = *c;

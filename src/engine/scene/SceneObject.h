@@ -70,11 +70,16 @@ public:
     }
     Component& AddComponent(const ComponentType& type);
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    // Deferred like Destroy(): OnDestroy runs and the component goes at the end of the frame;
+    // lookups stop finding it at once.
+    void DestroyComponent(Component& component);
+    // Called by the scene manager at the end of the frame.
+    void RemoveComponent(const Component& component);
 
     template <class T>
     T* GetComponent() const {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
@@ -91,7 +96,7 @@ public:
         std::vector<T*> out;
         Walk(includeInactive, [&](const SceneObject& o) {
             for (auto& c : o.m_components)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
             return true;
         });
         return out;

@@ -13,6 +13,9 @@ namespace Yamble::Core {
 struct ComponentExt {
     using SceneObject = Engine::SceneObject;
 
+    static const SceneObject* LoadTemplate(std::string_view path);
+    static void ReportMissingComponent(std::string_view path);
+
     // False when either is missing; otherwise whether both sit on the same object.
     static bool Same(const Engine::Component* a, const Engine::Component* b);
 
@@ -21,6 +24,31 @@ struct ComponentExt {
     static T* Clone(const Engine::Component& component, SceneObject* parent,
                     std::string_view name = {}) {
         return SceneObjectExt::Clone<T>(component.Object(), parent, name);
+    }
+
+    // The object template at resource path `path` (see Engine::Templates) cloned under
+    // `parent`, renamed when `name` is not empty; its T, or null (and a log line) when the
+    // template is missing or carries no T.
+    template <class T>
+    static T* CreateFromResource(std::string_view path, SceneObject* parent,
+                                 std::string_view name = {}) {
+        const SceneObject* tmpl = LoadTemplate(path);
+        if (!tmpl) return nullptr;
+        SceneObject& copy = SceneObjectExt::Clone(*tmpl, parent, name);
+        T* t = copy.GetComponent<T>();
+        if (!t) {
+            ReportMissingComponent(path);
+            copy.Destroy();
+        }
+        return t;
+    }
+
+    // Destroys the component (at the end of the frame) and adds a T to its object.
+    template <class T>
+    static T& ReplaceWith(Engine::Component& component) {
+        SceneObject& obj = component.Object();
+        obj.DestroyComponent(component);
+        return obj.AddComponent<T>();
     }
 
     template <class T>

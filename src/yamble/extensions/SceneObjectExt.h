@@ -25,6 +25,11 @@ struct SceneObjectExt {
     static bool HasComponent(const SceneObject& obj) {
         return obj.GetComponent<T>() != nullptr;
     }
+    // Its T, when it has one, goes at the end of the frame (lookups miss it at once).
+    template <class T>
+    static void DestroyComponent(SceneObject& obj) {
+        if (T* t = obj.GetComponent<T>()) obj.DestroyComponent(*t);
+    }
 
     // Every direct child, from the last to the first; they go at the end of the frame.
     static void DestroyChildren(SceneObject& obj);

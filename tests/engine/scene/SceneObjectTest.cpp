@@ -112,3 +112,40 @@ TEST_F(SceneObjectTest, RectsFollowAnchorsPivotAndNestedTransforms) {
     EXPECT_NEAR(turned.rect.Position().x, 200, 1e-3);
     EXPECT_NEAR(turned.rect.Position().y, 200, 1e-3);
 }
+
+namespace {
+struct CountsDestroy : Component {
+    explicit CountsDestroy(int* calls) : calls(calls) {}
+    void OnDestroy() override { ++*calls; }
+    int* calls;
+};
+}  // namespace
+
+TEST_F(SceneObjectTest, ADestroyedComponentIsHiddenAtOnceAndRemovedAtTheEndOfTheFrame) {
+    SceneObject& root = scene.CreateRoot("Root");
+    int calls = 0;
+    auto& doomed = root.AddComponent<CountsDestroy>(&calls);
+    Engine::Ref<Component> ref(&doomed);
+    root.DestroyComponent(doomed);
+    root.DestroyComponent(doomed);  // twice is once
+
+    EXPECT_EQ(root.GetComponent<CountsDestroy>(), nullptr);
+    EXPECT_TRUE(root.GetComponentsInChildren<CountsDestroy>().empty());
+    EXPECT_EQ(calls, 0);
+    run.Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(root.Components().empty());
+    EXPECT_FALSE(root.IsDestroyed());
+}
+
+TEST_F(SceneObjectTest, AComponentDestroyedWithItsObjectHearsOnDestroyOnce) {
+    SceneObject& root = scene.CreateRoot("Root");
+    int calls = 0;
+    auto& doomed = root.AddComponent<CountsDestroy>(&calls);
+    root.DestroyComponent(doomed);
+    root.Destroy();
+    run.Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(scene.Roots().empty());
+}

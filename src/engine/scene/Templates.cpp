@@ -1,0 +1,57 @@
+#include "engine/scene/Templates.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace Engine {
+
+Templates::Templates(Resources& resources, Log& log)
+    : m_resources(resources), m_log(log), m_holder(m_scene.CreateRoot("Templates")) {
+    m_holder.SetActive(false);
+}
+
+Templates::~Templates() = default;
+
+const SceneObject* Templates::Load(std::string_view path) {
+    const std::string key(path);
+    if (auto it = m_loaded.find(key); it != m_loaded.end()) return it->second;
+    SceneObject* loaded = Read(key);
+    m_loaded[key] = loaded;
+    return loaded;
+}
+
+SceneObject* Templates::Read(const std::string& path) {
+    const std::string file = m_resources.FindFile(path, {".object.json"});
+    if (file.empty()) {
+        m_log.Error("object template not found: " + path);
+        return nullptr;
+    }
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        m_log.Error(file + ": not an object template (expected one JSON object)");
+        return nullptr;
+    }
+    LoadContext ctx(file, &m_resources);
+    BuildObject(j, m_scene, &m_holder, ctx);
+    SceneObject* made = m_holder.Child(m_holder.ChildCount() - 1);
+    ResolveRefs(ctx, {made});
+    for (const std::string& problem : ctx.problems) m_log.Error(problem);
+    return made;
+}
+
+void Templates::Unload(std::string_view path) {
+    auto it = m_loaded.find(std::string(path));
+    if (it == m_loaded.end()) return;
+    if (SceneObject* made = it->second) made->Destroy();  // gone at the end of the frame
+    m_loaded.erase(it);
+}
+
+}  // namespace Engine
