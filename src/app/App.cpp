@@ -12,6 +12,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneChecker.h"
+#include "yamble/utils/AppSettings.h"
 
 namespace App {
 
@@ -69,6 +70,7 @@ std::string EveryPath(const Options& o, std::int64_t frame) {
 }
 
 int Play(Engine::Runtime& rt, const Options& o) {
+    Yamble::Core::AppSettings::InitFromSettings(rt.settings);
     std::unique_ptr<Engine::ScriptPlayer> script;
     if (!o.script.empty()) {
         script = std::make_unique<Engine::ScriptPlayer>(Engine::ScriptPlayer::FromFile(o.script, rt.log));

@@ -8,7 +8,7 @@
 namespace Yamble::Chrono {
 
 class ObservableTimer {
-public:
+  public:
     explicit ObservableTimer(float duration);
 
     Engine::Event<float> Progress;  // fraction elapsed
@@ -23,7 +23,7 @@ public:
 
     bool IsRunning() const { return _timer.has_value(); }
 
-private:
+  private:
     std::optional<Timer> _timer;
     float _duration;
 };

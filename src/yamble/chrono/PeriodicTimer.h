@@ -7,13 +7,13 @@
 namespace Yamble::Chrono {
 
 class PeriodicTimer {
-public:
+  public:
     PeriodicTimer(float duration, int repeat, std::function<void()> callback);
     PeriodicTimer(float duration, std::function<void()> callback);
 
     void Update(float dt) { _timer.UpdateTimer(dt); }
 
-private:
+  private:
     void HandleDone();
 
     std::function<void()> _callback;

@@ -9,6 +9,8 @@ bool Timer::UpdateTimer(float dT) {
     return _data.Cur <= _data.Max;
 }
 
-void Timer::AddTime(float time) { _data.Cur = std::clamp(_data.Cur - time, 0.0f, _data.Max); }
+void Timer::AddTime(float time) {
+    _data.Cur = std::clamp(_data.Cur - time, 0.0f, _data.Max);
+}
 
 }  // namespace Yamble::Chrono

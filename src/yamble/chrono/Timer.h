@@ -5,7 +5,7 @@
 namespace Yamble::Chrono {
 
 class Timer {
-public:
+  public:
     explicit Timer(float max) : _data{max, 0, 1} {}
     explicit Timer(const TimerData& data) : _data(data) {}
 
@@ -22,7 +22,7 @@ public:
     const TimerData& Data() const { return _data; }
     void SetMultiplier(float multiplier) { _data.Multiplier = multiplier; }
 
-private:
+  private:
     TimerData _data;
 };
 

@@ -7,7 +7,7 @@ namespace Yamble::Generic {
 
 template <class T>
 class CComponentable {
-public:
+  public:
     explicit CComponentable(bool allowDuplicate = false) : _allowDuplicate(allowDuplicate) {}
 
     // False when the part is already present and duplicates are not allowed.
@@ -19,7 +19,8 @@ public:
     }
     // Takes out the earliest occurrence.
     void RemoveComponent(T* part) {
-        if (auto it = std::find(_parts.begin(), _parts.end(), part); it != _parts.end()) _parts.erase(it);
+        if (auto it = std::find(_parts.begin(), _parts.end(), part); it != _parts.end())
+            _parts.erase(it);
     }
 
     template <class U>
@@ -33,12 +34,13 @@ public:
     std::vector<U*> GetComponents() const {
         std::vector<U*> out;
         for (T* p : _parts)
-            if (auto* u = dynamic_cast<U*>(p); u && std::find(out.begin(), out.end(), u) == out.end())
+            if (auto* u = dynamic_cast<U*>(p);
+                u && std::find(out.begin(), out.end(), u) == out.end())
                 out.push_back(u);
         return out;
     }
 
-private:
+  private:
     std::vector<T*> _parts;
     bool _allowDuplicate;
 };

@@ -9,7 +9,7 @@
 namespace Yamble::Generic {
 
 class CPathwayable {
-public:
+  public:
     CPathwayable(const std::vector<Engine::Vec2>& points, float speed);
 
     std::vector<Waypoint> m_wayPoints;

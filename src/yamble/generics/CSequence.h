@@ -3,15 +3,16 @@
 // starts the whole sequence over. The sequence is complete when IsMatchPeek returned true
 // and Count() is 0.
 #include <cstddef>
-#include <deque>
 #include <utility>
 #include <vector>
+
+#include "yamble/generics/RingQueue.h"
 
 namespace Yamble::Generic {
 
 template <class T>
 class CSequence {
-public:
+  public:
     CSequence() = default;
     explicit CSequence(std::vector<T> sequences) { AddSequences(std::move(sequences)); }
 
@@ -21,17 +22,18 @@ public:
     }
     void AddSequence(const T& s) {
         m_initialSequences.push_back(s);
-        m_sequences.push_back(s);
+        m_sequences.Push(s);
     }
     const std::vector<T>& ResetSequences() {
-        m_sequences.assign(m_initialSequences.begin(), m_initialSequences.end());
+        m_sequences.Clear();
+        for (const T& s : m_initialSequences) m_sequences.Push(s);
         return m_initialSequences;
     }
 
     bool IsMatchPeek(const T& seq) {
-        if (m_sequences.empty()) return false;
-        if (m_sequences.front() == seq) {
-            m_sequences.pop_front();
+        if (m_sequences.Empty()) return false;
+        if (m_sequences.Front() == seq) {
+            m_sequences.Pop();
             return true;
         }
         ResetSequences();
@@ -39,20 +41,18 @@ public:
     }
 
     T DequeueSequence() {
-        if (m_sequences.empty()) return T{};
-        T head = std::move(m_sequences.front());
-        m_sequences.pop_front();
-        return head;
+        if (m_sequences.Empty()) return T{};
+        return m_sequences.Pop();
     }
-    std::size_t Count() const { return m_sequences.size(); }
+    int Count() const { return int(m_sequences.Count()); }
     void ClearAll() {
-        m_sequences.clear();
+        m_sequences.Clear();
         m_initialSequences.clear();
     }
     const std::vector<T>& GetInitialSequences() const { return m_initialSequences; }
 
-private:
-    std::deque<T> m_sequences;
+  private:
+    RingQueue<T> m_sequences;
     std::vector<T> m_initialSequences;
 };
 

@@ -4,7 +4,7 @@ namespace Yamble::Generic {
 
 template <class T>
 class ISwappable {
-public:
+  public:
     virtual ~ISwappable() = default;
     virtual T SwapData() const = 0;
     virtual void SetSwapData(T data) = 0;
@@ -12,7 +12,7 @@ public:
 
 template <class T>
 class CSwapper {
-public:
+  public:
     static void SetSwap(ISwappable<T>& a, ISwappable<T>& b) {
         if (&a == &b) return;
         T data = a.SwapData();

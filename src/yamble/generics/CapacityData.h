@@ -3,7 +3,7 @@
 namespace Yamble::Generic {
 
 class CapacityData {
-public:
+  public:
     CapacityData() = default;
     explicit CapacityData(int max, int cur = 0) : Max(max), Cur(cur), _initCur(cur) {}
     CapacityData(const CapacityData& other) : Max(other.Max), Cur(other.Cur), _initCur(other.Cur) {}
@@ -36,7 +36,7 @@ public:
     bool IsAny() const { return Cur > 0; }
     bool IsFull() const { return Cur == Max; }
 
-private:
+  private:
     int _initCur = 0;
 };
 

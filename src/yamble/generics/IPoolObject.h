@@ -9,7 +9,7 @@ class YObjectPool;
 // Something a YObjectPool<T> hands out and takes back; T is the concrete object type.
 template <class T>
 class IPoolObject {
-public:
+  public:
     virtual ~IPoolObject() = default;
     virtual std::string ObjId() const = 0;
     virtual void InitPoolObject(YObjectPool<T>& pool) = 0;

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/app/Runtime.h"
+#include "engine/core/Random.h"
+#include "yamble/extensions/MathExtensions.h"
 
 namespace Yamble::Generic {
 
@@ -25,7 +26,9 @@ void RangeData::Clamp() {
     max = std::clamp(max, min, 1000.0f);
 }
 
-float RangeData::GetRand() { return GetRand(Engine::Runtime::Current().random); }
+float RangeData::GetRand() {
+    return GetRand(Core::MathExtensions::GetRandom());
+}
 
 float RangeData::GetRand(Engine::Random& random) {
     Clamp();

@@ -7,7 +7,7 @@ class Random;
 namespace Yamble::Generic {
 
 class RangeData {
-public:
+  public:
     RangeData() = default;
     explicit RangeData(float def) : min(def), max(def) {}
     RangeData(float min, float max) : min(min), max(max) {}
@@ -28,7 +28,7 @@ public:
         f.Field("max", &RangeData::max);
     }
 
-private:
+  private:
     bool _hasClamped = false;
 };
 

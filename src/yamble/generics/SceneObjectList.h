@@ -25,7 +25,7 @@ struct SceneObjectListConfig {
 
 template <class T>
 class SceneObjectList {
-public:
+  public:
     using InitCallback = std::function<void(T& t, int idx)>;
     using ActivateCallback = std::function<void(T& t, int idx, bool isNew)>;
 
@@ -75,7 +75,7 @@ public:
         }
     }
 
-private:
+  private:
     SceneObjectListConfig _config;
 };
 

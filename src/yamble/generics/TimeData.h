@@ -5,7 +5,7 @@
 namespace Yamble::Generic {
 
 class TimeData {
-public:
+  public:
     TimeData() = default;
     explicit TimeData(float duration, float delay = 0) : duration(duration), delay(delay) {}
     TimeData(RangeData duration, RangeData delay) : duration(duration), delay(delay) {}

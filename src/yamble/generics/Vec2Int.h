@@ -10,7 +10,7 @@
 namespace Yamble::Generic {
 
 class Vec2Int {
-public:
+  public:
     Vec2Int() = default;
     explicit Vec2Int(Engine::Vec2 vector) : _vector(vector) {}
     static Vec2Int Create(Engine::Vec3 vector) { return Vec2Int(vector.xy()); }
@@ -24,10 +24,11 @@ public:
     Engine::Vec2 Half() const { return {float(XHalf()), float(YHalf())}; }
 
     std::string ToString() const { return std::to_string(X()) + "," + std::to_string(Y()); }
-    int Hash() const { return Y() | (X() << 16); }
+    // Bitwise on unsigned values: a negative or large X must not overflow the shift.
+    int Hash() const { return int(unsigned(Y()) | (unsigned(X()) << 16)); }
     bool operator==(const Vec2Int& o) const { return X() == o.X() && Y() == o.Y(); }
 
-private:
+  private:
     Engine::Vec2 _vector;
 };
 
@@ -35,5 +36,7 @@ private:
 
 template <>
 struct std::hash<Yamble::Generic::Vec2Int> {
-    std::size_t operator()(const Yamble::Generic::Vec2Int& v) const { return std::size_t(v.Hash()); }
+    std::size_t operator()(const Yamble::Generic::Vec2Int& v) const {
+        return std::size_t(v.Hash());
+    }
 };

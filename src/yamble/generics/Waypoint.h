@@ -5,7 +5,7 @@
 namespace Yamble::Generic {
 
 class Waypoint {
-public:
+  public:
     Waypoint(Engine::Vec2 start, Engine::Vec2 end, float speed)
         : m_speed(speed), Cur(start), Min(start), Max(end) {}
 

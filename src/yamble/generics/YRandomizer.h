@@ -3,22 +3,24 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Runtime.h"
+#include "engine/core/Random.h"
+#include "yamble/extensions/MathExtensions.h"
 
 namespace Yamble::Generic {
 
 template <class T>
 class YRandomizer {
-public:
+  public:
     explicit YRandomizer(std::vector<T> items) : _items(std::move(items)) {}
 
     // An item at a uniform index in [0, count); the default value when there are none.
     T Next() {
         if (_items.empty()) return T{};
-        return _items[std::size_t(Engine::Runtime::Current().random.RangeInt(0, int(_items.size())))];
+        return _items[std::size_t(
+            Core::MathExtensions::GetRandom().RangeInt(0, int(_items.size())))];
     }
 
-private:
+  private:
     std::vector<T> _items;
 };
 

@@ -5,17 +5,23 @@
 namespace Yamble::Serialization {
 
 void GamePersisters::InitSystem() {
-    m_persisters = Object().GetComponentsInChildren<IPersister>(true);
-    for (IPersister* p : m_persisters) p->Init(m_serializer);
-    for (IPersister* p : m_persisters) p->StartPersister(*this);
+    m_persisters.clear();
+    for (IPersister* p : Object().GetComponentsInChildren<IPersister>(true))
+        m_persisters.push_back({dynamic_cast<Engine::Component*>(p), p});
+    for (const Entry& e : m_persisters)
+        if (e.component) e.persister->Init(m_serializer);
+    for (const Entry& e : m_persisters)
+        if (e.component) e.persister->StartPersister(*this);
 }
 
 void GamePersisters::SaveAll() {
-    for (IPersister* p : m_persisters) p->Save(m_serializer);
+    for (const Entry& e : m_persisters)
+        if (e.component) e.persister->Save(m_serializer);
 }
 
 void GamePersisters::ResetPersisters() {
-    for (IPersister* p : m_persisters) p->Reset(m_serializer);
+    for (const Entry& e : m_persisters)
+        if (e.component) e.persister->Reset(m_serializer);
 }
 
 }  // namespace Yamble::Serialization

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "yamble/core/ISystem.h"
 #include "yamble/serialization/IPersister.h"
 #include "yamble/serialization/JsonDataSerializer.h"
@@ -11,7 +12,7 @@
 namespace Yamble::Serialization {
 
 class GamePersisters : public Engine::Component, public Core::ISystem {
-public:
+  public:
     void InitSystem() override;
     void StartSystem(Core::NoxEngine& gameEngine) override { (void)gameEngine; }
     void UpdateSystem(float dt) override { (void)dt; }
@@ -19,16 +20,23 @@ public:
     // The first persister that is a T, or null.
     template <class T>
     T* GetPersister() const {
-        for (IPersister* p : m_persisters)
-            if (auto* t = dynamic_cast<T*>(p)) return t;
+        for (const Entry& e : m_persisters)
+            if (e.component)
+                if (auto* t = dynamic_cast<T*>(e.persister)) return t;
         return nullptr;
     }
     void SaveAll();
     void ResetPersisters();
 
-private:
-    // Components below this object, so they die with it.
-    std::vector<IPersister*> m_persisters;
+  private:
+    // A persister is a component; a child destroyed during the run is skipped from then on
+    // instead of being called through a dangling pointer.
+    struct Entry {
+        Engine::Ref<Engine::Component> component;
+        IPersister* persister;
+    };
+
+    std::vector<Entry> m_persisters;
     JsonDataSerializer m_serializer;
 };
 

@@ -10,7 +10,7 @@
 namespace Yamble::Serialization {
 
 class IDataSerializer {
-public:
+  public:
     virtual ~IDataSerializer() = default;
 
     // Creates the file or replaces its whole content; false (and logged) when it failed.
@@ -35,7 +35,7 @@ public:
     // Deletes the file if there is one.
     virtual void Delete(const std::string& path) = 0;
 
-protected:
+  protected:
     virtual bool SaveDocument(const Document& doc, const std::string& path, bool isPrettyPrint) = 0;
     // None when there is no file, or when it cannot be read or parsed (then already rejected).
     virtual std::optional<Document> LoadDocument(const std::string& path) = 0;

@@ -6,7 +6,7 @@ class IDataSerializer;
 class GamePersisters;
 
 class IPersister {
-public:
+  public:
     virtual ~IPersister() = default;
     virtual void Save(IDataSerializer& serializer) = 0;
     virtual void Reset(IDataSerializer& serializer) = 0;
@@ -18,7 +18,7 @@ public:
 // A persister tagged with the record type it keeps.
 template <class T>
 class IPersisterOf : public IPersister {
-public:
+  public:
     using Record = T;
 };
 

@@ -8,17 +8,22 @@ namespace {
 
 constexpr int kPrettyIndent = 4;
 
-Engine::Runtime& Rt() { return Engine::Runtime::Current(); }
+Engine::Runtime& Rt() {
+    return Engine::Runtime::Current();
+}
 
 }  // namespace
 
-bool JsonDataSerializer::Exists(const std::string& path) const { return Rt().data.Exists(path); }
+bool JsonDataSerializer::Exists(const std::string& path) const {
+    return Rt().data.Exists(path);
+}
 
 void JsonDataSerializer::Delete(const std::string& path) {
     if (Exists(path)) Rt().data.Remove(path);
 }
 
-bool JsonDataSerializer::SaveDocument(const Document& doc, const std::string& path, bool isPrettyPrint) {
+bool JsonDataSerializer::SaveDocument(const Document& doc, const std::string& path,
+                                      bool isPrettyPrint) {
     // Text that is not UTF-8 is written with replacement characters rather than failing.
     return Rt().data.WriteAtomic(path, doc.dump(isPrettyPrint ? kPrettyIndent : -1, ' ', false,
                                                 nlohmann::json::error_handler_t::replace));
@@ -40,8 +45,10 @@ std::optional<Document> JsonDataSerializer::LoadDocument(const std::string& path
 }
 
 void JsonDataSerializer::Reject(const std::string& path, const std::string& problem) {
-    Rt().log.Error("saved data " + path + " is damaged and was not loaded: " + problem);
-    Rt().data.KeepAside(path);
+    // Moved first, so the line can say where the damaged copy went.
+    const std::string aside = Rt().data.KeepAside(path);
+    Rt().log.Error("saved data " + path + " is damaged and was not loaded: " + problem +
+                   (aside.empty() ? "" : "; kept aside as " + aside));
 }
 
 }  // namespace Yamble::Serialization

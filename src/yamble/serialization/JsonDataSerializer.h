@@ -7,11 +7,11 @@
 namespace Yamble::Serialization {
 
 class JsonDataSerializer : public IDataSerializer {
-public:
+  public:
     bool Exists(const std::string& path) const override;
     void Delete(const std::string& path) override;
 
-protected:
+  protected:
     bool SaveDocument(const Document& doc, const std::string& path, bool isPrettyPrint) override;
     std::optional<Document> LoadDocument(const std::string& path) override;
     void Reject(const std::string& path, const std::string& problem) override;

@@ -12,10 +12,12 @@
 // Members are numbers, bools, strings, anything else nlohmann-json converts, or records of
 // their own. Reading keeps the default of a member the file does not have and refuses a
 // member of the wrong kind, so a damaged file never yields a half-read record.
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
+#include <utility>
 
 namespace Yamble::Serialization {
 
@@ -34,7 +36,7 @@ struct HasMembers {
         template <class M>
         void Member(const char*, M T::*) {}
     };
-    static constexpr bool value = requires(Probe& p) { T::JsonMembers(p); };
+    static constexpr bool value = requires(Probe & p) { T::JsonMembers(p); };
 };
 
 template <class M>
@@ -45,12 +47,22 @@ Document ValueToJson(const M& value) {
         return Document(value);
 }
 
+// A number too large for the member would otherwise be cut down to a different value.
+template <class M>
+bool FitsIn(const Document& j) {
+    if (j.is_number_unsigned())
+        return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<M>::max());
+    const std::int64_t v = j.get<std::int64_t>();
+    return std::cmp_greater_equal(v, std::numeric_limits<M>::min()) &&
+           std::cmp_less_equal(v, std::numeric_limits<M>::max());
+}
+
 template <class M>
 bool KindMatches(const Document& j) {
     if constexpr (std::is_same_v<M, bool>)
         return j.is_boolean();
     else if constexpr (std::is_integral_v<M>)
-        return j.is_number_integer();
+        return j.is_number_integer() && FitsIn<M>(j);
     else if constexpr (std::is_floating_point_v<M>)
         return j.is_number();
     else if constexpr (std::is_same_v<M, std::string>)

@@ -7,10 +7,12 @@
 
 namespace Yamble::Core {
 
-void YCoreExt::LoadScene(Tasks::YTaskQueue& taskLoader, const std::string& sceneName, std::function<void()> act) {
+void YCoreExt::LoadScene(Tasks::YTaskQueue& taskLoader, const std::string& sceneName,
+                         std::function<void()> act) {
     std::vector<Tasks::YTaskQueue::Task> batch;
     if (act) batch.push_back({std::move(act), 0, 0});
-    batch.push_back({[sceneName] { Engine::Runtime::Current().scenes.LoadScene(sceneName); }, 0, 0});
+    batch.push_back(
+        {[sceneName] { Engine::Runtime::Current().scenes.LoadScene(sceneName); }, 0, 0});
     taskLoader.Load(std::move(batch));
 }
 

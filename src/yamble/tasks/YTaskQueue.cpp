@@ -15,15 +15,15 @@ bool YTaskQueue::TaskTimer::Update(float dt) {
 }
 
 void YTaskQueue::AddTasks(std::vector<Task> tasks) {
-    if (tasks.empty() || !_tasks.empty()) return;
-    for (Task& t : tasks) _tasks.push_back(std::move(t));
-    Progress.Next(Generic::CapacityData(int(_tasks.size())));
+    if (tasks.empty() || !_tasks.Empty()) return;
+    for (Task& t : tasks) _tasks.Push(std::move(t));
+    Progress.Next(Generic::CapacityData(int(_tasks.Count())));
     IsBusy = true;
 }
 
 void YTaskQueue::UpdateSystem(float dt) {
-    if (_tasks.empty()) return;
-    Task& head = _tasks.front();
+    if (_tasks.Empty()) return;
+    Task& head = _tasks.Front();
     if (!_timer) {
         _timer.emplace(head.StartDelay, head.EndDelay);
         return;
@@ -34,10 +34,10 @@ void YTaskQueue::UpdateSystem(float dt) {
     // refused like any other while this one is running.
     if (head.Callback) head.Callback();
     _timer.reset();
-    _tasks.pop_front();
+    _tasks.Pop();
     if (Progress.Value) Progress.Value->Add();
     Progress.Broadcast();
-    if (_tasks.empty()) IsBusy = false;
+    if (_tasks.Empty()) IsBusy = false;
 }
 
 }  // namespace Yamble::Tasks

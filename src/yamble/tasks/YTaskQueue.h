@@ -2,7 +2,6 @@
 // Runs queued callbacks one after another, each after its own start and end delays, and
 // publishes how many of the current batch are done. Concrete queues decide in Load how a
 // batch starts (the scene loader shows its overlay first).
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,13 +11,14 @@
 #include "yamble/core/ISystem.h"
 #include "yamble/core/YObservable.h"
 #include "yamble/generics/CapacityData.h"
+#include "yamble/generics/RingQueue.h"
 
 namespace Yamble::Tasks {
 
 class YTaskQueue : public Engine::Component, public Core::ISystem {
-public:
+  public:
     class Task {
-    public:
+      public:
         std::function<void()> Callback;
         float StartDelay = 0;  // seconds
         float EndDelay = 0;    // seconds
@@ -27,12 +27,12 @@ public:
     // The two delays of the head task. Each phase ends on the first update whose elapsed
     // time exceeds its length, so a delta of 0 never ends one.
     class TaskTimer {
-    public:
+      public:
         TaskTimer(float startDelay, float endDelay) : _endDelay(endDelay), _timer(startDelay) {}
         // True once both delays have passed.
         bool Update(float dt);
 
-    private:
+      private:
         float _endDelay;
         std::optional<Chrono::Timer> _timer;
         bool _isEnd = false;
@@ -50,8 +50,8 @@ public:
     // Starts a batch; ignored when empty or while a batch is still running.
     void AddTasks(std::vector<Task> tasks);
 
-private:
-    std::deque<Task> _tasks;
+  private:
+    Generic::RingQueue<Task> _tasks;
     std::optional<TaskTimer> _timer;
 };
 

@@ -10,7 +10,8 @@ namespace Yamble::Core {
 enum class AndroidPlatform { Google = 0, Amazon = 1 };
 
 struct AppSettings {
-    static inline ::Yamble::Core::AndroidPlatform AndroidPlatform = ::Yamble::Core::AndroidPlatform::Google;
+    static inline ::Yamble::Core::AndroidPlatform AndroidPlatform =
+        ::Yamble::Core::AndroidPlatform::Google;
 
     // Takes the store flavour from the run's settings; the app calls it once at start.
     static void InitFromSettings(const Engine::Settings& settings);

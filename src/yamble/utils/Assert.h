@@ -10,7 +10,7 @@ class SceneObject;
 namespace Yamble::Core {
 
 class Assert {
-public:
+  public:
     // Reports `err` when `obj` is none (a null pointer, an empty Ref, optional or function).
     template <class T>
     static void Null(const T& obj, std::string_view err) {
@@ -38,7 +38,7 @@ public:
 #endif
     }
 
-private:
+  private:
     static void Report(std::string_view err, const Engine::SceneObject* go);
 };
 

@@ -11,7 +11,9 @@ struct PlatformBasedString {
     std::string google;
     std::string amazon;
 
-    const std::string& Get() const { return PlatformUtil::GetStringByPlatform(ios, google, amazon); }
+    const std::string& Get() const {
+        return PlatformUtil::GetStringByPlatform(ios, google, amazon);
+    }
 
     template <class F>
     static void Describe(F& f) {

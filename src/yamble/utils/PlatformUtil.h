@@ -4,7 +4,7 @@
 namespace Yamble::Core {
 
 class PlatformUtil {
-public:
+  public:
     // `ios` on iOS devices, else `amazon` for Amazon store builds, else `google`.
     static const std::string& GetStringByPlatform(const std::string& ios, const std::string& google,
                                                   const std::string& amazon);

@@ -23,7 +23,9 @@ void Print::Log(std::string_view msg) {
         std::cerr << msg << '\n';
 }
 
-void Print::Log(std::string_view color, std::string_view msg) { Log(Txt(msg, color)); }
+void Print::Log(std::string_view color, std::string_view msg) {
+    Log(Txt(msg, color));
+}
 
 void Print::Log(std::initializer_list<std::string_view> texts) {
     std::string joined;

@@ -7,7 +7,7 @@
 namespace Yamble::Core {
 
 class Print {
-public:
+  public:
     // "<color={color}>{text}</color>", the markup the console colours by.
     static std::string Txt(std::string_view text, std::string_view color = "white");
 

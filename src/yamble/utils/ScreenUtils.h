@@ -3,7 +3,7 @@
 namespace Yamble::Core {
 
 class ScreenUtils {
-public:
+  public:
     // The smaller / larger of the screen's width and height, in pixels.
     static float MinResolution();
     static float MaxResolution();

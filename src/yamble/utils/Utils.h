@@ -7,7 +7,7 @@
 namespace Yamble::Core {
 
 class Utils {
-public:
+  public:
     // None (the result type's empty value) when `obj` is none, else ifNotNull(obj).
     template <class T, class F>
     static auto CheckNull(T* obj, F&& ifNotNull) -> std::invoke_result_t<F, T*> {
@@ -19,6 +19,12 @@ public:
     template <class U, class T, class F>
     static void TryCastTo(T* t, F&& success) {
         if (auto* u = dynamic_cast<U*>(t)) std::forward<F>(success)(u);
+    }
+
+    // There is no designers' editor in a run of the game, so this never calls back.
+    template <class F>
+    static void EditorOnly(F&& callback) {
+        (void)callback;
     }
 
     // How much wider the reference shape is than the screen's:

@@ -9,13 +9,13 @@
 namespace Yamble::Core {
 
 class YSiblingOrderRecorder {
-public:
+  public:
     explicit YSiblingOrderRecorder(const Engine::SceneObject& root);
 
     // Puts every recorded child back at its recorded index; children that died are skipped.
     void Reset();
 
-private:
+  private:
     struct Entry {
         Engine::Ref<Engine::SceneObject> child;
         int index;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,21 +24,43 @@ struct Recorder {
     std::vector<std::string> events;
 };
 
-std::string P(float p) { return "p" + std::to_string(p); }
+std::string P(float p) {
+    return "p" + std::to_string(p);
+}
 
 }  // namespace
 
-TEST(ObservableTimer, ReportsProgressThenDoneOnceThenNothing) {
-    ObservableTimer timer(2);
-    Recorder rec(timer);
-    EXPECT_TRUE(timer.UpdateTimer(1));
-    EXPECT_EQ(rec.Take(), std::vector<std::string>{P(0.5f)});
-    EXPECT_TRUE(timer.UpdateTimer(1));  // 2 is not past 2
-    EXPECT_EQ(rec.Take(), std::vector<std::string>{P(1)});
-    EXPECT_FALSE(timer.UpdateTimer(1));
-    EXPECT_EQ(rec.Take(), (std::vector<std::string>{P(1), "done"}));
-    EXPECT_FALSE(timer.UpdateTimer(1));
-    EXPECT_TRUE(rec.Take().empty());
+TEST(ObservableTimer, FrameSequences) {
+    using Events = std::vector<std::string>;
+    struct Step {
+        float dt;
+        bool running;
+        Events raised;
+    };
+    struct Case {
+        const char* name;
+        float duration;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"2 s in 1 s steps: exactly at the end still runs",
+         2,
+         {{1, true, {P(0.5f)}}, {1, true, {P(1)}}, {1, false, {P(1), "done"}}, {1, false, {}}}},
+        {"one long step ends it at once", 0.5f, {{3, false, {P(1), "done"}}, {3, false, {}}}},
+        {"a zero length ends on the first real delta",
+         0,
+         {{0, true, {P(1)}}, {0.001f, false, {P(1), "done"}}}},
+        {"a zero delta changes nothing", 1, {{0, true, {P(0)}}, {0.25f, true, {P(0.25f)}}}},
+    };
+    for (const Case& c : cases) {
+        ObservableTimer timer(c.duration);
+        Recorder rec(timer);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            EXPECT_EQ(timer.UpdateTimer(step.dt), step.running) << c.name << ", step " << i;
+            EXPECT_EQ(rec.Take(), step.raised) << c.name << ", step " << i;
+        }
+    }
 }
 
 TEST(ObservableTimer, ResetStartsOverAndRaisesOnReset) {
@@ -51,24 +74,40 @@ TEST(ObservableTimer, ResetStartsOverAndRaisesOnReset) {
     EXPECT_EQ(rec.Take(), std::vector<std::string>{P(0.25f)});
 }
 
-TEST(ObservableTimer, AZeroDeltaNeverEndsIt) {
-    ObservableTimer timer(0);
-    EXPECT_TRUE(timer.UpdateTimer(0));
-    EXPECT_FALSE(timer.UpdateTimer(0.001f));
+TEST(PeriodicTimer, CallsBackEveryPeriodRepeatTimesThenStops) {
+    struct Case {
+        const char* name;
+        float duration;
+        int repeat;  // -1: without end
+        float dt;
+        int updates;
+        std::vector<int> calledAt;  // update numbers, counted from 1
+    };
+    const std::vector<Case> cases = {
+        {"three times", 1, 3, 0.25f, 40, {5, 10, 15}},  // 4 x 0.25 is not past 1 s
+        {"once", 1, 1, 0.5f, 20, {3}},
+        {"never", 1, 0, 0.5f, 20, {}},
+        {"without end", 0.5f, -1, 0.3f, 10, {2, 4, 6, 8, 10}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> calledAt;
+        int update = 0;
+        auto record = [&] { calledAt.push_back(update); };
+        std::optional<PeriodicTimer> timer;
+        if (c.repeat < 0)
+            timer.emplace(c.duration, record);
+        else
+            timer.emplace(c.duration, c.repeat, record);
+        for (update = 1; update <= c.updates; ++update) timer->Update(c.dt);
+        EXPECT_EQ(calledAt, c.calledAt) << c.name;
+    }
 }
 
-TEST(PeriodicTimer, CallsBackRepeatTimesAtEachPeriodThenStops) {
+TEST(PeriodicTimer, AtSixtyFramesPerSecondItRunsAtAboutEachSecond) {
     std::vector<int> calledAtFrame;
     int frame = 0;
     PeriodicTimer timer(1, 3, [&] { calledAtFrame.push_back(frame); });
     for (frame = 1; frame <= 600; ++frame) timer.Update(1.0f / 60.0f);
     ASSERT_EQ(calledAtFrame.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(calledAtFrame[i], 61 * (i + 1), 2) << i;
-}
-
-TEST(PeriodicTimer, WithoutACountItRepeatsForEver) {
-    int calls = 0;
-    PeriodicTimer timer(0.5f, [&] { ++calls; });
-    for (int i = 0; i < 100; ++i) timer.Update(0.3f);  // fires every second update
-    EXPECT_EQ(calls, 50);
 }

@@ -39,7 +39,7 @@ TEST(Timer, AddTimeGivesTimeBackWithinZeroAndTheLength) {
         float cur, add, expected;
     };
     const std::vector<Case> cases = {
-        {3, 5, 0},    // more than elapsed: back to the start
+        {3, 5, 0},  // more than elapsed: back to the start
         {3, 1, 2},
         {3, -10, 4},  // taking time away stops at the length
     };

@@ -14,7 +14,7 @@ TEST(CSequence, EachInputMustBeTheNextAndAWrongOneStartsOver) {
     struct Case {
         std::vector<char> inputs;
         std::vector<bool> results;
-        std::size_t countAfter;
+        int countAfter;
     };
     const std::vector<Case> cases = {
         {{'A', 'B', 'C'}, {true, true, true}, 0},
@@ -46,7 +46,7 @@ TEST(CSequence, AddedElementsAreExpectedNowAndAfterEveryRestart) {
     seq.AddSequence("y");
     EXPECT_TRUE(seq.IsMatchPeek("x"));
     EXPECT_FALSE(seq.IsMatchPeek("x"));
-    EXPECT_EQ(seq.Count(), 2u);
+    EXPECT_EQ(seq.Count(), 2);
     seq.ClearAll();
     EXPECT_FALSE(seq.IsMatchPeek("x"));
     EXPECT_TRUE(seq.ResetSequences().empty());

@@ -44,8 +44,8 @@ TEST(RangeData, ClampsOnFirstUseOnly) {
         float min, max, clampedMin, clampedMax;
     };
     const std::vector<Case> cases = {
-        {2, 1, 2, 2},        // max below min is raised to min
-        {-5, 3, 0, 3},       // below zero
+        {2, 1, 2, 2},   // max below min is raised to min
+        {-5, 3, 0, 3},  // below zero
         {900, 2000, 900, 1000},
         {1500, 1600, 1000, 1000},
     };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessRun.h"
 #include "engine/scene/SceneObject.h"
 #include "yamble/serialization/GamePersisters.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class NamedPersister : public Engine::Component, public IPersister {
-public:
+  public:
     std::string tag = "?";
     GamePersisters* started = nullptr;
     void Save(IDataSerializer&) override { g_calls.push_back("save " + tag); }
@@ -67,4 +68,23 @@ TEST(GamePersisters, WithoutPersistersNothingIsFound) {
     system.InitSystem();
     EXPECT_EQ(system.GetPersister<NamedPersister>(), nullptr);
     system.SaveAll();
+}
+
+TEST(GamePersisters, APersisterDestroyedDuringTheRunIsNoLongerCalled) {
+    Testing::HeadlessRun run;
+    g_calls.clear();
+    Engine::SceneObject& root = run.rt.scenes.Active().CreateRoot("Persisters");
+    auto& system = root.AddComponent<GamePersisters>();
+    Engine::SceneObject& b = root.CreateChild("B");
+    Put(b, "b");
+    Put(root.CreateChild("A"), "a");
+    system.InitSystem();
+
+    b.Destroy();
+    run.Frames(1);
+    g_calls.clear();
+    system.SaveAll();
+    system.ResetPersisters();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"save a", "reset a"}));
+    EXPECT_EQ(system.GetPersister<NamedPersister>()->tag, "a");
 }

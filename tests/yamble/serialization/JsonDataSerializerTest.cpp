@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "HeadlessRun.h"
@@ -109,7 +113,8 @@ TEST_F(SavedFiles, MembersAreWrittenInDeclarationOrderCompactOrIndented) {
     auto rt = NewRun();
     const std::string path = rt->data.PathOf("mixed.json");
     serializer.Save(Mixed{}, path, false);
-    EXPECT_EQ(ReadFile(path), R"({"zebra":1,"name":"jelly","speed":0.5,"on":true,"scores":[3,4],"inner":{"x":2}})");
+    EXPECT_EQ(ReadFile(path),
+              R"({"zebra":1,"name":"jelly","speed":0.5,"on":true,"scores":[3,4],"inner":{"x":2}})");
 
     serializer.Save(Mixed{}, path, true);
     EXPECT_EQ(ReadFile(path).substr(0, 30), "{\n    \"zebra\": 1,\n    \"name\": ");
@@ -156,6 +161,8 @@ TEST_F(SavedFiles, ADamagedFileYieldsNoRecordIsLoggedAndKeptAside) {
         R"({"highScore":"lots"})",
         R"({"highScore":1.5})",
         R"({"highScore":true})",
+        R"({"highScore":99999999999})",         // would wrap to another score
+        "{\"highScore\":1,\"name\":\"\xff\"}",  // not UTF-8
     };
     for (const std::string& content : contents) {
         auto rt = NewRun();
@@ -172,6 +179,9 @@ TEST_F(SavedFiles, ADamagedFileYieldsNoRecordIsLoggedAndKeptAside) {
         ASSERT_EQ(files.size(), 1u) << content;
         EXPECT_NE(files[0], "arcadesplat.json");
         EXPECT_EQ(ReadFile(dir + "/" + files[0]), content);
+        EXPECT_NE(rt->log.Errors()[0].find("kept aside as " + dir + "/" + files[0]),
+                  std::string::npos)
+            << rt->log.Errors()[0];
 
         // The owner starts afresh, and the damaged copy is still there.
         serializer.Save(Progress{}, path, false);
@@ -181,19 +191,48 @@ TEST_F(SavedFiles, ADamagedFileYieldsNoRecordIsLoggedAndKeptAside) {
     }
 }
 
-TEST_F(SavedFiles, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
-    auto rt = NewRun();
-    const std::string path = rt->data.PathOf("arcadesplat.json");
-    serializer.Save(Progress{50}, path, false);
-    // What a crash mid-save leaves: a half-written temporary beside the file.
-    WriteFile(path + ".tmp-" + std::to_string(::getpid()), R"({"highSc)");
+// A real save cut short in a child process: the file-size limit stops the temporary file
+// part-way, either killing the process (a crash before the rename) or failing the write.
+TEST_F(SavedFiles, ASaveCutShortBeforeTheRenameLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        bool crash;
+    };
+    const std::vector<Case> cases = {{"killed mid-write", true}, {"write refused", false}};
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child must share this data folder
+    for (const Case& c : cases) {
+        auto rt = NewRun();
+        const std::string path = rt->data.PathOf("arcadesplat.json");
+        ASSERT_TRUE(serializer.Save(Progress{50}, path, false));
 
-    auto loaded = serializer.Load<Progress>(path);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->highScore, 50);
+        auto cutShortSave = [&] {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            if (!c.crash) std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit tiny{8, 8};  // a few bytes of the new content get written
+            ::setrlimit(RLIMIT_FSIZE, &tiny);
+            const bool saved = serializer.Save(Progress{123456789}, path, false);
+            std::_Exit(saved ? 1 : 0);
+        };
+        if (c.crash)
+            EXPECT_EXIT(cutShortSave(), testing::KilledBySignal(SIGXFSZ), "") << c.name;
+        else
+            EXPECT_EXIT(cutShortSave(), testing::ExitedWithCode(0), "") << c.name;
 
-    serializer.Save(Progress{60}, path, false);  // the next save is not disturbed by the leftover
-    EXPECT_EQ(serializer.Load<Progress>(path)->highScore, 60);
+        EXPECT_EQ(ReadFile(path), R"({"highScore":50})") << c.name;
+        // A crash leaves its half-written temporary; a failed write cleans up after itself.
+        EXPECT_EQ(FilesIn(dir).size(), c.crash ? 2u : 1u) << c.name;
+
+        auto loaded = serializer.Load<Progress>(path);
+        ASSERT_NE(loaded, nullptr) << c.name;
+        EXPECT_EQ(loaded->highScore, 50) << c.name;
+        ASSERT_TRUE(serializer.Save(Progress{60}, path, false)) << c.name;
+        EXPECT_EQ(serializer.Load<Progress>(path)->highScore, 60) << c.name;
+        EXPECT_TRUE(rt->log.Errors().empty()) << c.name;
+
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
 }
 
 TEST_F(SavedFiles, DeleteRemovesTheFileAndIgnoresAMissingOne) {

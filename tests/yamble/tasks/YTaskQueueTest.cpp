@@ -16,7 +16,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // Starts every batch at once, as a loader without a loading screen would.
 class ImmediateQueue : public YTaskQueue {
-public:
+  public:
     void Load(std::vector<Task> tasks) override {
         loaded.push_back(tasks.size());
         AddTasks(std::move(tasks));
@@ -83,7 +83,7 @@ TEST_F(QueueFixture, TheCallbackRunsOnTheFirstUpdatePastBothDelays) {
         {0.5f, 0.5f, kDt, 62, 1},        // a little over a second at 60 frames per second
         {1, 0, 0.5f, 5, 0},              // 1.0 elapsed is not past 1: the phase ends at 1.5
         {0, 1, 0.5f, 5, 0},
-        {0.2f, 0, 1, 3, 0},              // overshooting the start delay gains nothing
+        {0.2f, 0, 1, 3, 0},  // overshooting the start delay gains nothing
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -145,4 +145,31 @@ TEST(YCoreExt, LoadSceneRunsTheActionThenLoadsTheScene) {
 
     Yamble::Core::YCoreExt::LoadScene(queue, "Other");
     EXPECT_EQ(queue.loaded, (std::vector<std::size_t>{2, 1}));
+}
+
+// The loader lives on in the persistent scene: it runs the batch, the scene switches at the
+// end of the frame its last task ran in, and it is idle in the new scene.
+TEST(YCoreExt, ASceneChangeBatchEndsIdleInTheNewScene) {
+    Testing::HeadlessRun run;
+    ASSERT_TRUE(run.Load("Start", R"({"format": 1, "objects": [{"name": "Loader"}]})"));
+    Engine::SceneObject& loader = *run.rt.scenes.Active().Find("Loader");
+    auto& queue = loader.AddComponent<ImmediateQueue>();
+    run.rt.scenes.MarkPersistent(loader);
+    Engine::Ref<YTaskQueue> alive(&queue);
+
+    std::vector<std::string> seen;
+    Yamble::Core::YCoreExt::LoadScene(queue, "Showcase",
+                                      [&] { seen.push_back(run.rt.scenes.Active().Name()); });
+    int frames = 0;
+    while (frames < 20 && run.rt.scenes.Active().Name() != "Showcase") {
+        queue.UpdateSystem(kDt);
+        run.Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 6);  // two tasks of three updates each
+    EXPECT_EQ(seen, std::vector<std::string>{"Start"});
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(queue.IsBusy);
+    EXPECT_TRUE(queue.Progress.Value->IsFull());
+    EXPECT_TRUE(run.rt.log.Errors().empty()) << run.rt.log.Errors()[0];
 }

@@ -13,7 +13,8 @@ using namespace Yamble::Core;
 
 TEST(Print, TxtWrapsTheTextInColourMarkup) {
     EXPECT_EQ(Print::Txt("hi"), "<color=white>hi</color>");
-    EXPECT_EQ(Print::Txt("sfx: pop not found", "yellow"), "<color=yellow>sfx: pop not found</color>");
+    EXPECT_EQ(Print::Txt("sfx: pop not found", "yellow"),
+              "<color=yellow>sfx: pop not found</color>");
 }
 
 #ifndef NDEBUG

@@ -1,0 +1,30 @@
+#pragma once
+// The rule every owner of a saved record follows when it starts: read the record from the
+// data folder, or make a fresh one, and save it at once so that the file exists from the
+// first run on.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/app/Runtime.h"
+#include "yamble/serialization/IDataSerializer.h"
+#include "yamble/utils/Print.h"
+
+namespace Yamble::Serialization {
+
+// `fileName` is a bare name in the data folder; `createMessage` is the debug print for a
+// record that does not exist yet (a damaged one has already been logged and kept aside).
+template <class T>
+T LoadOrCreate(IDataSerializer& serializer, std::string_view fileName,
+               std::string_view createMessage) {
+    const std::string path = Engine::Rt().data.PathOf(fileName);
+    std::unique_ptr<T> record = serializer.Load<T>(path);
+    if (!record) {
+        Core::Print::Log(createMessage);
+        record = std::make_unique<T>();
+    }
+    serializer.Save(*record, path, false);
+    return std::move(*record);
+}
+
+}  // namespace Yamble::Serialization
