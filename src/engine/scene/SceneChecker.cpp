@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace Engine {
@@ -38,6 +39,7 @@ std::vector<std::string> CheckAllScenes(const std::string& contentDir, Resources
         for (auto& p : CheckSceneText("scenes/" + f.filename().string(), text.str(), resources))
             problems.push_back(std::move(p));
     }
+    for (auto& p : DataAssets::CheckAll(contentDir, resources)) problems.push_back(std::move(p));
     return problems;
 }
 

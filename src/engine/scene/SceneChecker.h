@@ -11,7 +11,7 @@ class Resources;
 
 std::vector<std::string> CheckSceneText(const std::string& fileName, std::string_view text,
                                         Resources* resources);
-// Every content/scenes/*.scene.json, in name order.
+// Every content/scenes/*.scene.json, in name order, then every data asset file.
 std::vector<std::string> CheckAllScenes(const std::string& contentDir, Resources* resources);
 
 }  // namespace Engine

@@ -103,7 +103,8 @@ std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, 
         ctx.Problem("not valid JSON");
         return nullptr;
     }
-    if (doc.value("format", 0) != kSceneFormat) {
+    const auto format = doc.find("format");
+    if (format == doc.end() || !format->is_number_integer() || format->get<int>() != kSceneFormat) {
         ctx.field = "format";
         ctx.Problem("unsupported format (expected " + std::to_string(kSceneFormat) + ")");
         ctx.field.clear();

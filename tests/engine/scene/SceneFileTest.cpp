@@ -116,9 +116,21 @@ TEST_F(SceneFileTest, ACloneCopiesDesignerValuesAndRemapsInternalReferences) {
 
 TEST_F(SceneFileTest, ABrokenFileKeepsTheCurrentSceneAndSaysWhy) {
     ASSERT_TRUE(run.Load("Probe", kScene));
-    EXPECT_FALSE(run.Load("Broken", "{ \"format\": 1, \"objects\": [ "));
-    EXPECT_EQ(run.rt.scenes.Active().Name(), "Probe");
-    EXPECT_TRUE(run.rt.log.Contains("Broken.scene.json: (scene): not valid JSON"));
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"{ \"format\": 1, \"objects\": [ ", "Broken.scene.json: (scene): not valid JSON"},
+        {R"({ "format": "1", "objects": [] })", "Broken.scene.json: (scene): format: unsupported format"},
+        {R"({ "objects": [] })", "Broken.scene.json: (scene): format: unsupported format"},
+        {R"({ "format": 2, "objects": [] })", "Broken.scene.json: (scene): format: unsupported format"},
+    };
+    for (const auto& c : cases) {
+        run.rt.log.Clear();
+        EXPECT_FALSE(run.Load("Broken", c.text)) << c.text;
+        EXPECT_EQ(run.rt.scenes.Active().Name(), "Probe") << c.text;
+        EXPECT_TRUE(run.rt.log.Contains(c.message)) << c.text;
+    }
 }
 
 TEST_F(SceneFileTest, SceneLoadsReportAndPersistentObjectsSurvive) {

@@ -1,0 +1,126 @@
+#pragma once
+// A food game on a headless run: one scene holding the engine (the food system and an audio
+// system over the shipped sound clips), a scene starter, the game controller, a particle pool
+// and a full-screen canvas whose children the test gives. The canvas spans the screen, so
+// world positions are screen positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeadlessRun.h"
+#include "engine/input/PointerInput.h"
+#include "engine/scene/SceneObject.h"
+#include "yamble/audio/YAudioSystem.h"
+#include "yamble/audio/YSfxManager.h"
+#include "yamble/core/NoxEngine.h"
+#include "yamble/food/YFGameController.h"
+#include "yamble/food/YFSystem.h"
+
+namespace FoodTesting {
+
+// What test pieces heard, in order.
+inline std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+struct GameSetup {
+    std::string rootChildren;      // JSON objects under the canvas "Root"
+    std::string controllerFields;  // extra YFGameController fields, e.g. "defaultFoodId": "x"
+};
+
+inline std::string GameScene(const GameSetup& s) {
+    const std::string fields = s.controllerFields.empty() ? "" : ", " + s.controllerFields;
+    return R"({"format": 1, "objects": [
+      { "name": "Engine", "components": [{ "type": "NoxEngine",
+          "m_systemTemplates": ["@Templates/Food", "@Templates/Audio"] }] },
+      { "name": "Templates", "active": false, "children": [
+        { "name": "Food", "components": [{ "type": "YFSystem" }] },
+        { "name": "Audio", "components": [{ "type": "YAudioSystem" }], "children": [
+          { "name": "Sfx", "components": [{ "type": "YSfxManager",
+              "templateSound": "@Templates/Audio/Sfx/Sound", "isLazyLoad": true }],
+            "children": [{ "name": "Sound", "active": false,
+                           "components": [{ "type": "AudioSource" }, { "type": "YSound" }] }] } ] },
+        { "name": "Sparkle", "components": [{ "type": "ParticleSystem", "looping": false,
+            "duration": 0.05, "burst": 2, "rate": 0, "lifetime": 0.1 }] },
+        { "name": "Stream", "components": [{ "type": "ParticleSystem", "rate": 20 }] } ] },
+      { "name": "Starter", "components": [{ "type": "SceneStarter",
+          "m_sceneControllerObjs": ["@Game", "@Effects"] }] },
+      { "name": "Camera", "components": [{ "type": "Camera" }] },
+      { "name": "Effects", "components": [{ "type": "YParticlePool", "templates": [
+          { "template": "@Templates/Sparkle", "id": "sparkle", "initCount": 4, "cloneWhenEmpty": true },
+          { "template": "@Templates/Stream", "id": "stream", "initCount": 1 } ] }] },
+      { "name": "Game", "components": [{ "type": "YFGameController", "rootObject": "@Root",
+          "renderCamera": "@Camera")" +
+           fields + R"( }] },
+      { "name": "Root", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+          "sizeDelta": [1136, 640] },
+        "components": [{ "type": "Canvas" }], "children": [ )" +
+           s.rootChildren + R"( ] } ] })";
+}
+
+class FoodRig {
+  public:
+    // Loads the scene; the controller is set up on the first frame.
+    explicit FoodRig(const GameSetup& setup) {
+        Heard().clear();
+        loaded = run.Load("Game", GameScene(setup));
+        if (!loaded) return;
+        gc = Find("Game").GetComponent<Yamble::Food::YFGameController>();
+        auto* engine = Yamble::Core::NoxEngine::Instance();
+        system = engine ? engine->GetSystem<Yamble::Food::YFSystem>() : nullptr;
+        auto* audio = engine ? engine->GetSystem<Yamble::Audio::YAudioSystem>() : nullptr;
+        sfx = audio ? audio->GetManager<Yamble::Audio::YSfxManager>() : nullptr;
+    }
+
+    void Frames(int n) { run.Frames(n); }
+    float Dt() const { return run.rt.settings.fixedDelta; }
+    // Whole frames of the fixed delta that fit into a length.
+    int FramesIn(float seconds) const { return int(seconds / Dt() + 1e-3f); }
+
+    Engine::SceneObject& Find(const std::string& path) {
+        Engine::SceneObject* o = run.rt.scenes.Active().Find(path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        return o ? *o : run.rt.scenes.Active().CreateRoot("missing");
+    }
+    template <class T>
+    T& Get(const std::string& path) {
+        T* c = Find(path).GetComponent<T>();
+        if (!c) ADD_FAILURE() << "no component on " << path;
+        return *c;
+    }
+
+    // Playing clones of one particle template.
+    int ActiveParticles(const std::string& templateName) {
+        int n = 0;
+        for (auto& child : Find("Effects").Children())
+            n += child->name == templateName && child->ActiveSelf() ? 1 : 0;
+        return n;
+    }
+    int CountErrors(const std::string& fragment) const {
+        int n = 0;
+        for (const std::string& e : run.rt.log.Errors()) n += e.find(fragment) != std::string::npos;
+        return n;
+    }
+
+    void Send(Engine::PointerInput::Kind kind, Engine::Vec2 at) {
+        run.rt.Inject({kind, -1, at});
+        run.Frames(1);
+    }
+    // Press at `from`, move there in `steps` equal moves, release.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, int steps) {
+        Send(Engine::PointerInput::Kind::Down, from);
+        for (int i = 1; i <= steps; ++i)
+            Send(Engine::PointerInput::Kind::Move, from + (to - from) * (float(i) / float(steps)));
+        Send(Engine::PointerInput::Kind::Up, to);
+    }
+
+    Testing::HeadlessRun run;
+    bool loaded = false;
+    Yamble::Food::YFGameController* gc = nullptr;
+    Yamble::Food::YFSystem* system = nullptr;
+    Yamble::Audio::YSfxManager* sfx = nullptr;
+};
+
+}  // namespace FoodTesting
