@@ -14,10 +14,14 @@ namespace {
 
 using Curve = float (*)(float);
 
-float Ease(float t, int number) { return CEasings::GetEasing(t, Easing(number)); }
+float Ease(float t, int number) {
+    return CEasings::GetEasing(t, Easing(number));
+}
 
 // Equal, or both not a number (the circular curves outside 0..1).
-bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Same(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 }  // namespace
 
@@ -43,7 +47,8 @@ TEST(ToleranceTest, ComparesByRelativeErrorWithATinyFloorNearZero) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Engine::Approximately(c.a, c.b), c.equal) << c.a << " vs " << c.b;
-        EXPECT_EQ(Engine::Approximately(c.b, c.a), c.equal) << "symmetric: " << c.b << " vs " << c.a;
+        EXPECT_EQ(Engine::Approximately(c.b, c.a), c.equal)
+            << "symmetric: " << c.b << " vs " << c.a;
     }
 }
 
@@ -97,17 +102,20 @@ TEST(CEasings, EachNumberNamesItsCurve) {
         Curve curve;
     };
     const Case cases[] = {
-        {1, Quadratic::In},   {2, Quadratic::Out},  {3, Quadratic::InOut}, {4, Cubic::In},
-        {5, Cubic::Out},      {6, Cubic::InOut},    {7, Quartic::In},      {8, Quartic::Out},
-        {9, Quartic::InOut},  {10, Exponential::In}, {11, Exponential::Out}, {12, Exponential::InOut},
-        {13, Circular::In},   {14, Circular::Out},  {15, Circular::InOut}, {16, Quintic::In},
-        {17, Quintic::Out},   {18, Quintic::InOut}, {19, Bounce::In},      {20, Bounce::Out},
-        {21, Bounce::InOut},  {22, Back::In},       {23, Back::Out},       {24, Back::InOut},
+        {1, Quadratic::In},    {2, Quadratic::Out},    {3, Quadratic::InOut},
+        {4, Cubic::In},        {5, Cubic::Out},        {6, Cubic::InOut},
+        {7, Quartic::In},      {8, Quartic::Out},      {9, Quartic::InOut},
+        {10, Exponential::In}, {11, Exponential::Out}, {12, Exponential::InOut},
+        {13, Circular::In},    {14, Circular::Out},    {15, Circular::InOut},
+        {16, Quintic::In},     {17, Quintic::Out},     {18, Quintic::InOut},
+        {19, Bounce::In},      {20, Bounce::Out},      {21, Bounce::InOut},
+        {22, Back::In},        {23, Back::Out},        {24, Back::InOut},
     };
     const float ts[] = {-0.25f, 0.1f, 0.3f, 0.45f, 0.5f, 0.55f, 0.8f, 0.95f, 1.2f};
     for (const Case& c : cases)
         for (float t : ts)
-            EXPECT_TRUE(Same(Ease(t, c.number), c.curve(t))) << "easing " << c.number << " at " << t;
+            EXPECT_TRUE(Same(Ease(t, c.number), c.curve(t)))
+                << "easing " << c.number << " at " << t;
 }
 
 TEST(EasingCurves, EveryCurveMapsZeroToZeroAndOneToOne) {
@@ -117,21 +125,36 @@ TEST(EasingCurves, EveryCurveMapsZeroToZeroAndOneToOne) {
         float tolerance;
     };
     const Case cases[] = {
-        {"Quadratic.In", Quadratic::In, 1e-6f},       {"Quadratic.Out", Quadratic::Out, 1e-6f},
-        {"Quadratic.InOut", Quadratic::InOut, 1e-6f}, {"Cubic.In", Cubic::In, 1e-6f},
-        {"Cubic.Out", Cubic::Out, 1e-6f},             {"Cubic.InOut", Cubic::InOut, 1e-6f},
-        {"Quartic.In", Quartic::In, 1e-6f},           {"Quartic.Out", Quartic::Out, 1e-6f},
-        {"Quartic.InOut", Quartic::InOut, 1e-6f},     {"Quintic.In", Quintic::In, 1e-6f},
-        {"Quintic.Out", Quintic::Out, 1e-6f},         {"Quintic.InOut", Quintic::InOut, 1e-6f},
-        {"Sinusoidal.In", Sinusoidal::In, 1e-6f},     {"Sinusoidal.Out", Sinusoidal::Out, 1e-6f},
-        {"Sinusoidal.InOut", Sinusoidal::InOut, 1e-6f}, {"Exponential.In", Exponential::In, 0},
-        {"Exponential.Out", Exponential::Out, 0},     {"Exponential.InOut", Exponential::InOut, 0},
-        {"Circular.In", Circular::In, 1e-6f},         {"Circular.Out", Circular::Out, 1e-6f},
-        {"Circular.InOut", Circular::InOut, 1e-6f},   {"Elastic.In", Elastic::In, 0},
-        {"Elastic.Out", Elastic::Out, 0},             {"Elastic.InOut", Elastic::InOut, 0.0005f},
-        {"Back.In", Back::In, 1e-6f},                 {"Back.Out", Back::Out, 1e-6f},
-        {"Back.InOut", Back::InOut, 1e-6f},           {"Bounce.In", Bounce::In, 1e-6f},
-        {"Bounce.Out", Bounce::Out, 1e-6f},           {"Bounce.InOut", Bounce::InOut, 1e-6f},
+        {"Quadratic.In", Quadratic::In, 1e-6f},
+        {"Quadratic.Out", Quadratic::Out, 1e-6f},
+        {"Quadratic.InOut", Quadratic::InOut, 1e-6f},
+        {"Cubic.In", Cubic::In, 1e-6f},
+        {"Cubic.Out", Cubic::Out, 1e-6f},
+        {"Cubic.InOut", Cubic::InOut, 1e-6f},
+        {"Quartic.In", Quartic::In, 1e-6f},
+        {"Quartic.Out", Quartic::Out, 1e-6f},
+        {"Quartic.InOut", Quartic::InOut, 1e-6f},
+        {"Quintic.In", Quintic::In, 1e-6f},
+        {"Quintic.Out", Quintic::Out, 1e-6f},
+        {"Quintic.InOut", Quintic::InOut, 1e-6f},
+        {"Sinusoidal.In", Sinusoidal::In, 1e-6f},
+        {"Sinusoidal.Out", Sinusoidal::Out, 1e-6f},
+        {"Sinusoidal.InOut", Sinusoidal::InOut, 1e-6f},
+        {"Exponential.In", Exponential::In, 0},
+        {"Exponential.Out", Exponential::Out, 0},
+        {"Exponential.InOut", Exponential::InOut, 0},
+        {"Circular.In", Circular::In, 1e-6f},
+        {"Circular.Out", Circular::Out, 1e-6f},
+        {"Circular.InOut", Circular::InOut, 1e-6f},
+        {"Elastic.In", Elastic::In, 0},
+        {"Elastic.Out", Elastic::Out, 0},
+        {"Elastic.InOut", Elastic::InOut, 0.0005f},
+        {"Back.In", Back::In, 1e-6f},
+        {"Back.Out", Back::Out, 1e-6f},
+        {"Back.InOut", Back::InOut, 1e-6f},
+        {"Bounce.In", Bounce::In, 1e-6f},
+        {"Bounce.Out", Bounce::Out, 1e-6f},
+        {"Bounce.InOut", Bounce::InOut, 1e-6f},
     };
     for (const Case& c : cases) {
         if (c.tolerance == 0) {

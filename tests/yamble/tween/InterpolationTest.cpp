@@ -37,9 +37,11 @@ TEST(Timing, EachConstructorFillsItsFields) {
         int repeat;
     };
     const Case cases[] = {
-        {"(duration, delay, easing, repeat)", Timing(1, 0.5f, Easing::OutBack, 3), 1, 0.5f, Easing::OutBack, 3},
+        {"(duration, delay, easing, repeat)", Timing(1, 0.5f, Easing::OutBack, 3), 1, 0.5f,
+         Easing::OutBack, 3},
         {"(duration, easing)", Timing(2, Easing::InQuad), 2, 0, Easing::InQuad, 0},
-        {"(duration, delay, easing)", Timing(2, 0.25f, Easing::OutExpo), 2, 0.25f, Easing::OutExpo, 0},
+        {"(duration, delay, easing)", Timing(2, 0.25f, Easing::OutExpo), 2, 0.25f, Easing::OutExpo,
+         0},
         {"(duration)", Timing(3), 3, 0, Easing::Linear, 0},
         {"(duration, delay)", Timing(3, 0.5f), 3, 0.5f, Easing::Linear, 0},
         {"(duration, repeat)", Timing(3, 2), 3, 0, Easing::Linear, 2},
@@ -169,7 +171,8 @@ TEST(Interpolation, EachValueTypeBlendsPerComponent) {
     InterpolationVec2 v2(Timing(1), {0, 10}, {4, 2}, true);
     InterpolationVec3 v3(Timing(1), {0, 0, 8}, {4, -4, 0}, true);
     InterpolationColor col(Timing(1), {0, 0, 0, 1}, {1, 0.5f, 0, 0}, true);
-    for (Interpolation* lerp : std::vector<Interpolation*>{&f, &up, &down, &v2, &v3, &col}) lerp->Update(0.25f);
+    for (Interpolation* lerp : std::vector<Interpolation*>{&f, &up, &down, &v2, &v3, &col})
+        lerp->Update(0.25f);
     EXPECT_EQ(f.Lerp(), 3);
     EXPECT_EQ(up.Lerp(), 2);     // 2.5 truncated
     EXPECT_EQ(down.Lerp(), -2);  // -2.5 truncated toward zero
@@ -204,4 +207,43 @@ TEST(Interpolation, AnOwnerMayDropTheInterpolationFromItsCallbacks) {
     field->Time.Subscribe([&](float) { field.reset(); });
     EXPECT_TRUE(field->UpdateAutoLerp(0.5f));
     EXPECT_FALSE(field.has_value());
+}
+
+// Watchers of only one of the two values must still hear every change of it.
+TEST(Interpolation, EachPublishedValueReachesItsOwnWatchers) {
+    struct Case {
+        const char* watching;
+        bool time, percent;
+    };
+    const Case cases[] = {
+        {"neither", false, false}, {"Time", true, false}, {"Percent", false, true}};
+    for (const Case& c : cases) {
+        InterpolationFloat lerp(Timing(1), 0, 10, true);
+        std::vector<float> times;
+        std::vector<int> percents;
+        if (c.time) lerp.Time.Subscribe([&](float t) { times.push_back(t); });
+        if (c.percent) lerp.Percent.Subscribe([&](int p) { percents.push_back(p); });
+        lerp.Update(0.25f);
+        lerp.Update(0.5f);
+        EXPECT_EQ(lerp.Time.Value, 0.75f) << c.watching;
+        EXPECT_EQ(lerp.Percent.Value, 75) << c.watching;
+        EXPECT_EQ(times, c.time ? (std::vector<float>{0.25f, 0.75f}) : std::vector<float>{})
+            << c.watching;
+        EXPECT_EQ(percents, c.percent ? (std::vector<int>{25, 75}) : std::vector<int>{})
+            << c.watching;
+    }
+}
+
+// A zero-length timing on a paused frame (dt 0) has not passed its end, yet it must not
+// publish 0 / 0.
+TEST(Interpolation, ZeroLengthTimingOnAZeroDeltaIsAtItsEnd) {
+    InterpolationFloat lerp(Timing(0), 0, 10, true);
+    Recorder rec(lerp);
+    EXPECT_TRUE(lerp.Update(0));
+    EXPECT_EQ(lerp.Time.Value, 1);
+    EXPECT_EQ(lerp.Percent.Value, 100);
+    EXPECT_EQ(lerp.Lerp(), 10);
+    EXPECT_EQ(rec.done, 0);
+    EXPECT_TRUE(lerp.Update(0.1f));
+    EXPECT_EQ(rec.done, 1);
 }

@@ -47,7 +47,8 @@ TEST(InterpolationSequence, PlaysStepsInOrderAndCountsThemOff) {
     for (int i = 0; i < 7; ++i) results.push_back(seq.Update(0.6f));
     EXPECT_EQ(results, (std::vector<bool>{true, true, true, true, true, true, false}));
     // Each step shows its end value on its finishing update and hands over on the next.
-    EXPECT_EQ(rec.events, (std::vector<std::string>{"0/2", "6", "10", "1/2", "22", "30", "2/2", "done"}));
+    EXPECT_EQ(rec.events,
+              (std::vector<std::string>{"0/2", "6", "10", "1/2", "22", "30", "2/2", "done"}));
     EXPECT_EQ(firstValues, (std::vector<float>{6, 10}));
     EXPECT_EQ(seq.Progress.Value.Cur, 2);
 }
@@ -94,7 +95,8 @@ TEST(YAnimPingPong, CountTwoRunsUpThenDownThenFinishes) {
     // Up in 0.05 s steps; the run that ends reports 1 and the turn sends its end value again.
     const std::vector<float> expected{0.25f, 0.5f, 0.75f, 1, 1, 1, 0.75f, 0.5f, 0.25f, 0, 0, 0};
     ASSERT_EQ(values.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(values[i], expected[i], 1e-5f) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(values[i], expected[i], 1e-5f) << i;
     EXPECT_EQ(done, 1);
     pingPong.Update(0.05f);
     EXPECT_EQ(values.size(), expected.size());
@@ -170,4 +172,16 @@ TEST(YBezierCurve, StaticCurvePoints) {
         EXPECT_EQ(YBezierCurve::Quadratic(p0, p1, p2, c.t), c.quadratic) << c.t;
         EXPECT_EQ(YBezierCurve::Cubic(p0, p1, p2, p3, c.t), c.cubic) << c.t;
     }
+}
+
+TEST(YBezierCurve, ZeroLengthCurveOnAZeroDeltaIsAtItsEnd) {
+    YBezierCurve curve({0, 0}, {100, 0}, {50, 100}, 0, 0);
+    std::vector<Vec2> points;
+    std::vector<float> times;
+    curve.Cur.Add([&](Vec2 p) { points.push_back(p); });
+    curve.Time.Add([&](float t) { times.push_back(t); });
+    EXPECT_TRUE(curve.Update(0));
+    EXPECT_EQ(times, std::vector<float>{1});
+    EXPECT_EQ(points, (std::vector<Vec2>{Vec2{100, 0}}));
+    EXPECT_FALSE(curve.Update(0.1f));
 }

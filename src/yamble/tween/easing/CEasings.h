@@ -5,7 +5,7 @@
 namespace Yamble::Tween {
 
 class CEasings {
-public:
+  public:
     // The eased value of progress t. Linear, and any number outside 1..24, return t itself.
     // Neither t nor the result is clamped; clamping, where wanted, is the caller's.
     static float GetEasing(float t, Easing easeType);

@@ -14,7 +14,7 @@ inline constexpr float kEasingPi = 3.1415927f;
 inline constexpr float kEasingTwoPi = 6.2831855f;
 
 class Quadratic {
-public:
+  public:
     static float In(float k) { return k * k; }
     static float Out(float k) { return k * (2 - k); }
     static float InOut(float k) {
@@ -25,7 +25,7 @@ public:
 };
 
 class Cubic {
-public:
+  public:
     static float In(float k) { return k * k * k; }
     static float Out(float k) {
         const float m = k - 1;
@@ -40,7 +40,7 @@ public:
 };
 
 class Quartic {
-public:
+  public:
     static float In(float k) { return k * k * k * k; }
     static float Out(float k) {
         const float m = k - 1;
@@ -55,7 +55,7 @@ public:
 };
 
 class Quintic {
-public:
+  public:
     static float In(float k) { return k * k * k * k * k; }
     static float Out(float k) {
         const float m = k - 1;
@@ -70,7 +70,7 @@ public:
 };
 
 class Sinusoidal {
-public:
+  public:
     static float In(float k) { return 1 - std::cos(k * kEasingPi / 2); }
     static float Out(float k) { return std::sin(k * kEasingPi / 2); }
     static float InOut(float k) { return 0.5f * (1 - std::cos(kEasingPi * k)); }
@@ -78,7 +78,7 @@ public:
 
 // The end points are pinned with the tolerance test, since 2^-10 is not 0.
 class Exponential {
-public:
+  public:
     static float In(float k) {
         if (Engine::Approximately(k, 0)) return 0;
         return std::exp2(10 * (k - 1));
@@ -97,7 +97,7 @@ public:
 };
 
 class Circular {
-public:
+  public:
     static float In(float k) { return 1 - std::sqrt(1 - k * k); }
     static float Out(float k) {
         const float m = k - 1;
@@ -114,7 +114,7 @@ public:
 // Amplitude 1, period 0.4 (so a phase offset of 0.1). InOut is left unpinned: its formula
 // lands within about 0.0005 of 0 and 1.
 class Elastic {
-public:
+  public:
     static float In(float k) {
         if (Engine::Approximately(k, 0)) return 0;
         if (Engine::Approximately(k, 1)) return 1;
@@ -127,13 +127,14 @@ public:
     }
     static float InOut(float k) {
         const float d = 2 * k;
-        if (d < 1) return -0.5f * std::exp2(10 * (d - 1)) * std::sin((d - 1.1f) * kEasingTwoPi / 0.4f);
+        if (d < 1)
+            return -0.5f * std::exp2(10 * (d - 1)) * std::sin((d - 1.1f) * kEasingTwoPi / 0.4f);
         return 0.5f * std::exp2(-10 * (d - 1)) * std::sin((d - 1.1f) * kEasingTwoPi / 0.4f) + 1;
     }
 };
 
 class Back {
-public:
+  public:
     static constexpr float s = 1.70158f;     // overshoot of In and Out
     static constexpr float s2 = 2.5949095f;  // overshoot of InOut: s * 1.525
 
@@ -151,7 +152,7 @@ public:
 };
 
 class Bounce {
-public:
+  public:
     static float In(float k) { return 1 - Out(1 - k); }
     // Four parabolic hops; the breakpoints are divisions by 2.75 in single precision.
     static float Out(float k) {

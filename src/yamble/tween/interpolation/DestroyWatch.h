@@ -9,7 +9,7 @@
 namespace Yamble::Tween {
 
 class DestroyWatch {
-public:
+  public:
     DestroyWatch() = default;
     DestroyWatch(const DestroyWatch&) = delete;
     DestroyWatch& operator=(const DestroyWatch&) = delete;
@@ -18,8 +18,10 @@ public:
     }
 
     class Scope {
-    public:
-        explicit Scope(DestroyWatch& watch) : _watch(watch), _outer(watch._flag) { watch._flag = &_destroyed; }
+      public:
+        explicit Scope(DestroyWatch& watch) : _watch(watch), _outer(watch._flag) {
+            watch._flag = &_destroyed;
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope() {
@@ -30,13 +32,13 @@ public:
         }
         bool Destroyed() const { return _destroyed; }
 
-    private:
+      private:
         DestroyWatch& _watch;
         bool* _outer;
         bool _destroyed = false;
     };
 
-private:
+  private:
     bool* _flag = nullptr;
 };
 

@@ -53,10 +53,17 @@ void Interpolation::SetDone() {
 }
 
 void Interpolation::Publish(float time) {
+    const int percent = int(time * 100);  // truncates toward zero
+    // Most owners read the blend and nobody watches these two; skip the notifications then.
+    if (!Time.HasObservers() && !Percent.HasObservers()) {
+        Time.Value = time;
+        Percent.Value = percent;
+        return;
+    }
     DestroyWatch::Scope scope(_watch);
     Time.Next(time);
     if (scope.Destroyed()) return;
-    Percent.Next(int(time * 100));  // truncates toward zero
+    Percent.Next(percent);
 }
 
 }  // namespace Yamble::Tween

@@ -13,14 +13,25 @@
 namespace Yamble::Tween {
 
 class Interpolation {
-public:
+    // The state every update reads comes first, so it shares a cache line with the vtable
+    // pointer; thousands of these run each frame.
+  protected:
+    DestroyWatch _watch;
+
+  private:
+    Timing _timing;
+    std::optional<Chrono::Timer> _timer;
+    std::optional<Chrono::Timer> _delay;
+    int _counter = 0;  // passes completed
+
+  public:
     explicit Interpolation(const Timing& timing) : _timing(timing) {}
     virtual ~Interpolation() = default;
     Interpolation(const Interpolation&) = delete;
     Interpolation& operator=(const Interpolation&) = delete;
 
-    Core::YObservable<int> Percent{0};
     Core::YObservable<float> Time{0};  // the eased progress, not clamped
+    Core::YObservable<int> Percent{0};
     Engine::Event<> OnDone;
 
     // Begins again from the start, delay included.
@@ -31,16 +42,8 @@ public:
     // Ends at once: Time 1, Percent 100, OnDone.
     void SetDone();
 
-protected:
-    DestroyWatch _watch;
-
-private:
+  private:
     void Publish(float time);
-
-    Timing _timing;
-    std::optional<Chrono::Timer> _timer;
-    std::optional<Chrono::Timer> _delay;
-    int _counter = 0;  // passes completed
 };
 
 }  // namespace Yamble::Tween

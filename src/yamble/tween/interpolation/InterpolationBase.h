@@ -6,7 +6,12 @@ namespace Yamble::Tween {
 
 template <class T>
 class InterpolationBase : public Interpolation {
-public:
+  protected:
+    // Ahead of OnLerp: the ends are read on every blend.
+    T _from;
+    T _to;
+
+  public:
     using ValueType = T;
 
     InterpolationBase(const Timing& timing, T from, T to, bool autoPlay)
@@ -24,19 +29,16 @@ public:
         DestroyWatch::Scope scope(_watch);
         if (!Update(dt)) return false;
         if (scope.Destroyed()) return true;  // an OnDone handler dropped this interpolation
-        OnLerp.Invoke(Lerp());
+        if (OnLerp.HasSubscribers()) OnLerp.Invoke(Lerp());
         return true;
     }
 
-protected:
+  protected:
     // Time clamped to 0..1: overshooting curves move the progress, not the blend.
     float ClampedTime() const {
         const float t = Time.Value;
         return t < 0 ? 0 : (t > 1 ? 1 : t);
     }
-
-    T _from;
-    T _to;
 };
 
 }  // namespace Yamble::Tween

@@ -17,16 +17,18 @@ namespace Yamble::Tween {
 
 template <class TLerp, class T>
 class InterpolationSequence {
-    static_assert(std::is_base_of_v<InterpolationBase<T>, TLerp>, "steps must blend values of type T");
+    static_assert(std::is_base_of_v<InterpolationBase<T>, TLerp>,
+                  "steps must blend values of type T");
 
-public:
+  public:
     using Step = std::shared_ptr<TLerp>;
 
     InterpolationSequence(std::vector<Step> steps, bool autoStart) : _steps(std::move(steps)) {
         if (autoStart) Start();
     }
     // Always starts.
-    InterpolationSequence(std::initializer_list<Step> steps) : InterpolationSequence(std::vector<Step>(steps), true) {}
+    InterpolationSequence(std::initializer_list<Step> steps)
+        : InterpolationSequence(std::vector<Step>(steps), true) {}
     InterpolationSequence(const InterpolationSequence&) = delete;
     InterpolationSequence& operator=(const InterpolationSequence&) = delete;
 
@@ -61,7 +63,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<Step> _steps;        // as given, for restarts
     std::span<const Step> _lerpers;  // the queue: the steps of _steps not yet finished
     DestroyWatch _watch;

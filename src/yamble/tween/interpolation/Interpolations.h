@@ -6,7 +6,7 @@
 namespace Yamble::Tween {
 
 class InterpolationFloat final : public InterpolationBase<float> {
-public:
+  public:
     InterpolationFloat(const Timing& timing, float from, float to, bool autoPlay)
         : InterpolationBase(timing, from, to, autoPlay) {}
     float Lerp() const override { return _from + (_to - _from) * ClampedTime(); }
@@ -14,7 +14,7 @@ public:
 
 // Blended in floating point, then truncated toward zero.
 class InterpolationInt final : public InterpolationBase<int> {
-public:
+  public:
     InterpolationInt(const Timing& timing, int from, int to, bool autoPlay)
         : InterpolationBase(timing, from, to, autoPlay) {}
     int Lerp() const override {
@@ -23,21 +23,21 @@ public:
 };
 
 class InterpolationVec2 final : public InterpolationBase<Engine::Vec2> {
-public:
+  public:
     InterpolationVec2(const Timing& timing, Engine::Vec2 from, Engine::Vec2 to, bool autoPlay)
         : InterpolationBase(timing, from, to, autoPlay) {}
     Engine::Vec2 Lerp() const override { return _from + (_to - _from) * ClampedTime(); }
 };
 
 class InterpolationVec3 final : public InterpolationBase<Engine::Vec3> {
-public:
+  public:
     InterpolationVec3(const Timing& timing, Engine::Vec3 from, Engine::Vec3 to, bool autoPlay)
         : InterpolationBase(timing, from, to, autoPlay) {}
     Engine::Vec3 Lerp() const override { return _from + (_to - _from) * ClampedTime(); }
 };
 
 class InterpolationColor final : public InterpolationBase<Engine::Color> {
-public:
+  public:
     InterpolationColor(const Timing& timing, Engine::Color from, Engine::Color to, bool autoPlay)
         : InterpolationBase(timing, from, to, autoPlay) {}
     Engine::Color Lerp() const override { return Engine::Color::Lerp(_from, _to, ClampedTime()); }

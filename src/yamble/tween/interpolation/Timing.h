@@ -5,7 +5,7 @@
 namespace Yamble::Tween {
 
 class Timing {
-public:
+  public:
     Timing() = default;
     Timing(float duration, float delay, Easing easing, int repeat = 0)
         : dur(duration), dly(delay), easing(easing), repeat(repeat) {}
@@ -14,10 +14,10 @@ public:
     // Differs from (duration, delay) only by the type of its second argument.
     Timing(float duration, int repeat) : dur(duration), repeat(repeat) {}
 
-    float dur = 0;                   // seconds
-    float dly = 0;                   // seconds before the first pass
+    float dur = 0;  // seconds
+    float dly = 0;  // seconds before the first pass
     Easing easing = Easing::Linear;
-    int repeat = 0;                  // 0 once, n > 0 n further passes, negative for ever
+    int repeat = 0;  // 0 once, n > 0 n further passes, negative for ever
 
     template <class F>
     static void Describe(F& f) {

@@ -10,9 +10,13 @@ YAnimPingPong::YAnimPingPong(float from, float to, float duration, int count)
     Start();
 }
 
-void YAnimPingPong::Start() { _timer.Reset(_duration); }
+void YAnimPingPong::Start() {
+    _timer.Reset(_duration);
+}
 
-void YAnimPingPong::HandleProgress(float p) { Current.Invoke(_isBackwards ? 1 - p : p); }
+void YAnimPingPong::HandleProgress(float p) {
+    Current.Invoke(_isBackwards ? 1 - p : p);
+}
 
 void YAnimPingPong::HandleDone() {
     if (_count != -1) ++_counter;

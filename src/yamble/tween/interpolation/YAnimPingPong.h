@@ -8,7 +8,7 @@
 namespace Yamble::Tween {
 
 class YAnimPingPong {
-public:
+  public:
     // Starts at once.
     YAnimPingPong(float from, float to, float duration, int count);
     YAnimPingPong(const YAnimPingPong&) = delete;
@@ -23,7 +23,7 @@ public:
     // Ends the present run at its end value and turns round.
     void Switch();
 
-private:
+  private:
     void HandleProgress(float p);
     void HandleDone();
     float EndValue() const { return _isBackwards ? 0.0f : 1.0f; }

@@ -19,7 +19,9 @@ bool YBezierCurve::Update(float dt) {
         Done();
         return false;
     }
-    const float t = _timer->GetPercentage();
+    // A zero-length curve at a zero delta is at its end rather than at 0 / 0.
+    const Chrono::TimerData& d = _timer->Data();
+    const float t = d.Max > 0 ? d.Cur / d.Max : 1.0f;
     const Vec2 point = Quadratic(_from, _control, _to, t);
     DestroyWatch::Scope scope(_watch);
     Time.Invoke(t);

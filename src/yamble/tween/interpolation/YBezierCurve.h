@@ -11,8 +11,9 @@
 namespace Yamble::Tween {
 
 class YBezierCurve {
-public:
-    YBezierCurve(Engine::Vec2 from, Engine::Vec2 to, Engine::Vec2 control, float duration, float delay);
+  public:
+    YBezierCurve(Engine::Vec2 from, Engine::Vec2 to, Engine::Vec2 control, float duration,
+                 float delay);
     YBezierCurve(const YBezierCurve&) = delete;
     YBezierCurve& operator=(const YBezierCurve&) = delete;
 
@@ -26,9 +27,10 @@ public:
     void Done();
 
     static Engine::Vec2 Quadratic(Engine::Vec2 p0, Engine::Vec2 p1, Engine::Vec2 p2, float t);
-    static Engine::Vec2 Cubic(Engine::Vec2 p0, Engine::Vec2 p1, Engine::Vec2 p2, Engine::Vec2 p3, float t);
+    static Engine::Vec2 Cubic(Engine::Vec2 p0, Engine::Vec2 p1, Engine::Vec2 p2, Engine::Vec2 p3,
+                              float t);
 
-private:
+  private:
     Engine::Vec2 _control;
     Engine::Vec2 _from;
     Engine::Vec2 _to;
