@@ -26,8 +26,9 @@ bool ObservableTimer::UpdateTimer(float dt) {
         return true;
     }
     _timer.reset();
+    Generic::DestroyWatch::Scope scope(_watch);
     Progress.Invoke(1.0f);
-    OnDone.Invoke();
+    if (!scope.Destroyed()) OnDone.Invoke();
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "yamble/chrono/Timer.h"
+#include "yamble/generics/DestroyWatch.h"
 
 namespace Yamble::Chrono {
 
@@ -26,6 +27,7 @@ class ObservableTimer {
   private:
     std::optional<Timer> _timer;
     float _duration;
+    Generic::DestroyWatch _watch;  // a Progress subscriber may destroy the timer
 };
 
 }  // namespace Yamble::Chrono

@@ -111,3 +111,16 @@ TEST(PeriodicTimer, AtSixtyFramesPerSecondItRunsAtAboutEachSecond) {
     ASSERT_EQ(calledAtFrame.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(calledAtFrame[i], 61 * (i + 1), 2) << i;
 }
+
+TEST(ObservableTimer, AnOwnerMayDropTheTimerFromItsLastProgress) {
+    std::optional<ObservableTimer> timer(std::in_place, 1.0f);
+    bool done = false;
+    timer->Progress.Add([&](float p) {
+        if (p >= 1) timer.reset();  // the owner is finished with it
+    });
+    timer->OnDone.Add([&] { done = true; });
+    EXPECT_TRUE(timer->UpdateTimer(0.6f));
+    EXPECT_FALSE(timer->UpdateTimer(0.6f));  // must not touch the destroyed timer
+    EXPECT_FALSE(timer.has_value());
+    EXPECT_FALSE(done);
+}
