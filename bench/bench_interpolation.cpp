@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "BenchReport.h"
 #include "yamble/tween/easing/CEasings.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
@@ -48,10 +49,6 @@ float DurationOf(int i) {
 // The easing of both sides in the interpolation benchmarks: 0 linear, 1 quadratic out.
 Easing OurEasing(std::int64_t arg) {
     return arg == 0 ? Easing::Linear : Easing::OutQuad;
-}
-
-void ReportAllocs(benchmark::State& state, long allocs) {
-    state.counters["allocs_per_frame"] = double(allocs) / double(state.iterations());
 }
 
 void BM_GetEasing(benchmark::State& state) {
@@ -113,7 +110,7 @@ void BM_InterpolationFloatUpdate(benchmark::State& state) {
         frame();
         benchmark::DoNotOptimize(sink.data());
     }
-    ReportAllocs(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
 void BM_TweenyStep(benchmark::State& state) {
@@ -129,7 +126,7 @@ void BM_TweenyStep(benchmark::State& state) {
         frame();
         benchmark::DoNotOptimize(sink.data());
     }
-    ReportAllocs(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
 // The same, with the blend handed to a subscriber the way owners usually apply it.
@@ -147,7 +144,7 @@ void BM_InterpolationFloatAutoLerp(benchmark::State& state) {
         frame();
         benchmark::DoNotOptimize(sink.data());
     }
-    ReportAllocs(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
 void BM_TweenyStepCallback(benchmark::State& state) {
@@ -167,7 +164,7 @@ void BM_TweenyStepCallback(benchmark::State& state) {
         frame();
         benchmark::DoNotOptimize(sink.data());
     }
-    ReportAllocs(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
 // The fastest repetition is the least disturbed by other work on the machine.

@@ -3,14 +3,11 @@
 // endless sounds, with allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "AllocCounter.h"
+#include "BenchReport.h"
 #include "app/Register.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioSource.h"
@@ -87,8 +84,7 @@ void BM_SteadyFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) run.Update();  // every sound has restarted at least once
     const long before = Bench::AllocationCount();
     for (auto _ : state) run.Update();
-    state.counters["allocs_per_frame"] =
-        double(Bench::AllocationCount() - before) / double(state.iterations());
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
     state.counters["playing"] = double(run.sfx->CurrentPlaying().size());
 }
 
@@ -97,34 +93,10 @@ void BM_SteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_PlayTapUntilFree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SteadyFrame)->Arg(0)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// Prints, after the table, the full pool's frame against the idle one.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto idle = m_times.find("BM_SteadyFrame/0");
-        auto full = m_times.find("BM_SteadyFrame/16");
-        if (idle == m_times.end() || full == m_times.end() || idle->second <= 0) return;
-        std::printf("BM_SteadyFrame: 16 playing sounds cost %.2fx the idle pool\n",
-                    full->second / idle->second);
-        auto play = m_times.find("BM_PlayTapUntilFree");
-        if (play != m_times.end())
-            std::printf(
-                "BM_PlayTapUntilFree: one play with its updates costs %.2fx an idle frame\n",
-                play->second / idle->second);
-    }
-
-  private:
-    std::map<std::string, double> m_times;
-};
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return Bench::RunWithRatios(
+        argc, argv,
+        {{"BM_SteadyFrame/16", "BM_SteadyFrame/0", "BM_SteadyFrame: 16 playing sounds cost %.2fx the idle pool"},
+         {"BM_PlayTapUntilFree", "BM_SteadyFrame/0",
+          "BM_PlayTapUntilFree: one play with its updates costs %.2fx an idle frame"}});
 }

@@ -2,15 +2,13 @@
 // allocations per frame in steady state. The plain showcase (0 extra) is the baseline.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 #include <filesystem>
 #include <memory>
 
 #include "AllocCounter.h"
+#include "BenchReport.h"
 #include "app/Register.h"
 #include "app/showcase/Spin.h"
 #include "engine/audio/AudioSource.h"
@@ -45,10 +43,6 @@ std::unique_ptr<Engine::Runtime> Showcase(int extra) {
     return rt;
 }
 
-void Report(benchmark::State& state, long allocs) {
-    state.counters["allocs_per_frame"] = double(allocs) / double(state.iterations());
-}
-
 void BM_Update(benchmark::State& state) {
     auto rt = Showcase(int(state.range(0)));
     const float dt = rt->settings.fixedDelta;
@@ -60,7 +54,7 @@ void BM_Update(benchmark::State& state) {
         rt->Audio().Update(dt);
         rt->scenes.EndFrame();
     }
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
 void BM_Render(benchmark::State& state) {
@@ -72,14 +66,14 @@ void BM_Render(benchmark::State& state) {
         rt->renderer.Render(device, rt->scenes, t += rt->settings.fixedDelta);
         device.Flush();
     }
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
 void BM_WholeFrame(benchmark::State& state) {
     auto rt = Showcase(int(state.range(0)));
     long before = Bench::AllocationCount();
     for (auto _ : state) rt->Frame(rt->settings.fixedDelta);
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
 }  // namespace
@@ -87,31 +81,11 @@ void BM_WholeFrame(benchmark::State& state) {
 BENCHMARK(BM_Update)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Render)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
-// Prints, after the table, each benchmark with 500 extra objects against its plain baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* name : {"BM_Update", "BM_Render", "BM_WholeFrame"}) {
-            auto base = m_times.find(std::string(name) + "/0");
-            auto load = m_times.find(std::string(name) + "/500");
-            if (base == m_times.end() || load == m_times.end() || base->second <= 0) continue;
-            std::printf("%s: 500 extra animated objects cost %.2fx the plain showcase\n", name,
-                        load->second / base->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return Bench::RunWithRatios(
+        argc, argv,
+        {{"BM_Update/500", "BM_Update/0", "BM_Update: 500 extra animated objects cost %.2fx the plain showcase"},
+         {"BM_Render/500", "BM_Render/0", "BM_Render: 500 extra animated objects cost %.2fx the plain showcase"},
+         {"BM_WholeFrame/500", "BM_WholeFrame/0",
+          "BM_WholeFrame: 500 extra animated objects cost %.2fx the plain showcase"}});
 }

@@ -8,13 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "AllocCounter.h"
+#include "BenchReport.h"
 #include "engine/scene/SceneObject.h"
 #include "yamble/tween/core/CTweenMove.h"
 
@@ -34,7 +32,7 @@ struct Point {
 // Per frame: the allocation count, and the cost of one tween step (inverted rate: seconds
 // per step, shown with an SI prefix).
 void Report(benchmark::State& state, long allocs) {
-    state.counters["allocs_per_frame"] = double(allocs) / double(state.iterations());
+    Bench::ReportAllocsPerFrame(state, allocs);
     state.counters["per_tween_step"] =
         benchmark::Counter(double(kTweens) * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -110,32 +108,9 @@ BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CTweenMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CTweenMoveYoyo)->Unit(benchmark::kMicrosecond);
 
-// Prints, after the table, each of our runs against the tweeny baseline of the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto base = m_times.find("BM_Tweeny");
-        if (base == m_times.end() || base->second <= 0) return;
-        for (const char* name : {"BM_CTweenMove", "BM_CTweenMoveYoyo"}) {
-            const auto ours = m_times.find(name);
-            if (ours == m_times.end()) continue;
-            std::printf("%s: %.2fx the tweeny baseline per tween step\n", name,
-                        ours->second / base->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> m_times;
-};
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return Bench::RunWithRatios(
+        argc, argv,
+        {{"BM_CTweenMove", "BM_Tweeny", "BM_CTweenMove: %.2fx the tweeny baseline per tween step"},
+         {"BM_CTweenMoveYoyo", "BM_Tweeny", "BM_CTweenMoveYoyo: %.2fx the tweeny baseline per tween step"}});
 }
