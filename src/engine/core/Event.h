@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DestroyWatch.h"
 #include "engine/core/Lifetime.h"
 
 namespace Engine {
@@ -53,13 +54,10 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    ~Event() {
-        if (m_live) *m_live = false;
-    }
 
     void Invoke(Args... args) {
         if (m_entries.empty()) return;
-        const std::shared_ptr<bool> live = m_live;  // a callback may destroy this event
+        DestroyWatch::Scope scope(m_watch);  // a callback may destroy this event
         const std::uint64_t epoch = ++m_epoch;
         const std::size_t count = m_entries.size();
         ++m_depth;
@@ -67,7 +65,7 @@ public:
             Entry& e = *m_entries[i];  // entries are boxed, so subscribing meanwhile is safe
             if ((e.removedAt != 0 && e.removedAt <= epoch) || !e.Alive()) continue;
             e.fn(args...);
-            if (!*live) return;
+            if (scope.Destroyed()) return;
         }
         if (--m_depth == 0) Compact();
     }
@@ -85,7 +83,6 @@ private:
     };
 
     SubscriptionId Push(Fn fn, std::weak_ptr<const void> owner) {
-        if (!m_live) m_live = std::make_shared<bool>(true);
         const bool bound = !owner.expired();
         m_entries.push_back(
             std::make_unique<Entry>(Entry{++m_nextId, std::move(fn), std::move(owner), bound}));
@@ -99,7 +96,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Entry>> m_entries;
-    std::shared_ptr<bool> m_live;
+    DestroyWatch m_watch;
     SubscriptionId m_nextId = 0;
     std::uint64_t m_epoch = 0;
     int m_depth = 0;

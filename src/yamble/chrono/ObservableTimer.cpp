@@ -26,7 +26,7 @@ bool ObservableTimer::UpdateTimer(float dt) {
         return true;
     }
     _timer.reset();
-    Generic::DestroyWatch::Scope scope(_watch);
+    Engine::DestroyWatch::Scope scope(_watch);
     Progress.Invoke(1.0f);
     if (!scope.Destroyed()) OnDone.Invoke();
     return false;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "yamble/chrono/Timer.h"
-#include "yamble/generics/DestroyWatch.h"
+#include "engine/core/DestroyWatch.h"
 
 namespace Yamble::Chrono {
 
@@ -27,7 +27,7 @@ class ObservableTimer {
   private:
     std::optional<Timer> _timer;
     float _duration;
-    Generic::DestroyWatch _watch;  // a Progress subscriber may destroy the timer
+    Engine::DestroyWatch _watch;  // a Progress subscriber may destroy the timer
 };
 
 }  // namespace Yamble::Chrono

@@ -46,7 +46,7 @@ bool Interpolation::Update(float dt) {
 void Interpolation::SetDone() {
     _timer.reset();
     _delay.reset();
-    Generic::DestroyWatch::Scope scope(_watch);
+    Engine::DestroyWatch::Scope scope(_watch);
     Publish(1);
     if (scope.Destroyed()) return;
     OnDone.Invoke();
@@ -60,7 +60,7 @@ void Interpolation::Publish(float time) {
         Percent.Value = percent;
         return;
     }
-    Generic::DestroyWatch::Scope scope(_watch);
+    Engine::DestroyWatch::Scope scope(_watch);
     Time.Next(time);
     if (scope.Destroyed()) return;
     Percent.Next(percent);

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "yamble/chrono/Timer.h"
 #include "yamble/core/YObservable.h"
-#include "yamble/generics/DestroyWatch.h"
+#include "engine/core/DestroyWatch.h"
 #include "yamble/tween/interpolation/Timing.h"
 
 namespace Yamble::Tween {
@@ -16,7 +16,7 @@ class Interpolation {
     // The state every update reads comes first, so it shares a cache line with the vtable
     // pointer; thousands of these run each frame.
   protected:
-    Generic::DestroyWatch _watch;
+    Engine::DestroyWatch _watch;
 
   private:
     Timing _timing;

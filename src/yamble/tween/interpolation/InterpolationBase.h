@@ -26,7 +26,7 @@ class InterpolationBase : public Interpolation {
 
     // Update, then hand the blend to OnLerp; false once there is nothing left to update.
     bool UpdateAutoLerp(float dt) {
-        Generic::DestroyWatch::Scope scope(_watch);
+        Engine::DestroyWatch::Scope scope(_watch);
         if (!Update(dt)) return false;
         if (scope.Destroyed()) return true;  // an OnDone handler dropped this interpolation
         if (OnLerp.HasSubscribers()) OnLerp.Invoke(Lerp());

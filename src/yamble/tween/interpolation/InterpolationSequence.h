@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "yamble/core/YObservable.h"
 #include "yamble/generics/CapacityData.h"
-#include "yamble/generics/DestroyWatch.h"
+#include "engine/core/DestroyWatch.h"
 #include "yamble/tween/interpolation/InterpolationBase.h"
 
 namespace Yamble::Tween {
@@ -45,7 +45,7 @@ class InterpolationSequence {
     // True while steps remain and on the update that finishes the last one.
     bool Update(float dt) {
         if (_lerpers.empty()) return false;
-        Generic::DestroyWatch::Scope scope(_watch);
+        Engine::DestroyWatch::Scope scope(_watch);
         TLerp& head = *_lerpers.front();
         if (head.Update(dt)) {
             if (scope.Destroyed()) return true;
@@ -66,7 +66,7 @@ class InterpolationSequence {
   private:
     std::vector<Step> _steps;        // as given, for restarts
     std::span<const Step> _lerpers;  // the queue: the steps of _steps not yet finished
-    Generic::DestroyWatch _watch;
+    Engine::DestroyWatch _watch;
 };
 
 }  // namespace Yamble::Tween

@@ -22,7 +22,7 @@ void YAnimPingPong::HandleDone() {
     if (_count != -1) ++_counter;
     if (_count != -1 && _counter >= _count) {
         // The timer has just run out, which is all that dropping it means here.
-        Generic::DestroyWatch::Scope scope(_watch);
+        Engine::DestroyWatch::Scope scope(_watch);
         Current.Invoke(EndValue());
         if (!scope.Destroyed()) OnDone.Invoke();
         return;
@@ -31,7 +31,7 @@ void YAnimPingPong::HandleDone() {
 }
 
 void YAnimPingPong::Switch() {
-    Generic::DestroyWatch::Scope scope(_watch);
+    Engine::DestroyWatch::Scope scope(_watch);
     Current.Invoke(EndValue());
     if (scope.Destroyed()) return;
     _isBackwards = !_isBackwards;

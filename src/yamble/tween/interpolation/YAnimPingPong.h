@@ -3,7 +3,7 @@
 // down; -1 runs without end). The values sent are fractions whatever from and to are.
 #include "engine/core/Event.h"
 #include "yamble/chrono/ObservableTimer.h"
-#include "yamble/generics/DestroyWatch.h"
+#include "engine/core/DestroyWatch.h"
 
 namespace Yamble::Tween {
 
@@ -37,7 +37,7 @@ class YAnimPingPong {
     // One timer restarted for every run, so turning round allocates nothing. Once the last
     // run is over it stays finished and its updates do nothing.
     Chrono::ObservableTimer _timer;
-    Generic::DestroyWatch _watch;
+    Engine::DestroyWatch _watch;
 };
 
 }  // namespace Yamble::Tween

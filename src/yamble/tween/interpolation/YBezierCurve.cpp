@@ -23,7 +23,7 @@ bool YBezierCurve::Update(float dt) {
     const Chrono::TimerData& d = _timer->Data();
     const float t = d.Max > 0 ? d.Cur / d.Max : 1.0f;
     const Vec2 point = Quadratic(_from, _control, _to, t);
-    Generic::DestroyWatch::Scope scope(_watch);
+    Engine::DestroyWatch::Scope scope(_watch);
     Time.Invoke(t);
     if (!scope.Destroyed()) Cur.Invoke(point);
     return true;
@@ -33,7 +33,7 @@ void YBezierCurve::Done() {
     // Dropped first: OnDone may destroy the curve.
     _timer.reset();
     const Vec2 end = _to;
-    Generic::DestroyWatch::Scope scope(_watch);
+    Engine::DestroyWatch::Scope scope(_watch);
     Time.Invoke(1);
     if (scope.Destroyed()) return;
     Cur.Invoke(end);

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "yamble/chrono/Timer.h"
-#include "yamble/generics/DestroyWatch.h"
+#include "engine/core/DestroyWatch.h"
 
 namespace Yamble::Tween {
 
@@ -36,7 +36,7 @@ class YBezierCurve {
     Engine::Vec2 _to;
     std::optional<Chrono::Timer> _timer;
     std::optional<Chrono::Timer> _delay;
-    Generic::DestroyWatch _watch;
+    Engine::DestroyWatch _watch;
 };
 
 }  // namespace Yamble::Tween

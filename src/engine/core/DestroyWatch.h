@@ -6,7 +6,7 @@
 //   DestroyWatch::Scope scope(_watch);
 //   OnDone.Invoke();
 //   if (scope.Destroyed()) return true;
-namespace Yamble::Generic {
+namespace Engine {
 
 class DestroyWatch {
   public:
@@ -42,4 +42,4 @@ class DestroyWatch {
     bool* _flag = nullptr;
 };
 
-}  // namespace Yamble::Generic
+}  // namespace Engine
