@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace App {
 
@@ -36,72 +38,87 @@ bool ParseSize(const std::string& s, int& w, int& h) {
            ParseNumber(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 8192 && h <= 8192;
 }
 
+using Error = std::optional<std::string>;
+using Values = const std::string*;  // the option's values, as many as its entry says
+
+Error Text(std::string& out, Values v) {
+    out = v[0];
+    return std::nullopt;
+}
+
+struct OptionRule {
+    const char* name;
+    int values;
+    Error (*apply)(Options& o, Values v);
+};
+
+// One entry per option; the help text above lists them for people.
+const OptionRule kRules[] = {
+    {"--headless", 0, [](Options& o, Values) -> Error { return o.settings.headless = true, std::nullopt; }},
+    {"--check-scenes", 0, [](Options& o, Values) -> Error { return o.checkScenes = true, std::nullopt; }},
+    {"--help", 0, [](Options& o, Values) -> Error { return o.help = true, std::nullopt; }},
+    {"-h", 0, [](Options& o, Values) -> Error { return o.help = true, std::nullopt; }},
+    {"--scene", 1, [](Options& o, Values v) { return Text(o.scene, v); }},
+    {"--script", 1, [](Options& o, Values v) { return Text(o.script, v); }},
+    {"--screenshot", 1, [](Options& o, Values v) { return Text(o.screenshot, v); }},
+    {"--data-dir", 1, [](Options& o, Values v) { return Text(o.settings.dataDir, v); }},
+    {"--content-dir", 1, [](Options& o, Values v) { return Text(o.settings.contentDir, v); }},
+    {"--frames", 1,
+     [](Options& o, Values v) -> Error {
+         if (ParseNumber(v[0], o.frames) && o.frames >= 0) return std::nullopt;
+         return "--frames takes a whole number";
+     }},
+    {"--dt", 1,
+     [](Options& o, Values v) -> Error {
+         if (ParseNumber(v[0], o.dt) && o.dt > 0 && o.dt <= 1) return std::nullopt;
+         return "--dt takes seconds in (0, 1]";
+     }},
+    {"--seed", 1,
+     [](Options& o, Values v) -> Error {
+         if (ParseNumber(v[0], o.settings.seed)) return std::nullopt;
+         return "--seed takes a whole number";
+     }},
+    {"--screenshot-every", 2,
+     [](Options& o, Values v) -> Error {
+         if (!ParseNumber(v[0], o.screenshotEvery) || o.screenshotEvery <= 0)
+             return "--screenshot-every takes a frame count and a folder";
+         o.screenshotDir = v[1];
+         return std::nullopt;
+     }},
+    {"--platform", 1,
+     [](Options& o, Values v) -> Error {
+         using Engine::DevicePlatform;
+         if (v[0] == "ios") o.settings.platform = DevicePlatform::Ios;
+         else if (v[0] == "android") o.settings.platform = DevicePlatform::Android;
+         else if (v[0] == "other") o.settings.platform = DevicePlatform::Other;
+         else return "--platform takes ios, android or other";
+         return std::nullopt;
+     }},
+    {"--store", 1,
+     [](Options& o, Values v) -> Error {
+         if (v[0] == "google") o.settings.store = Engine::StoreFlavour::Google;
+         else if (v[0] == "amazon") o.settings.store = Engine::StoreFlavour::Amazon;
+         else return "--store takes google or amazon";
+         return std::nullopt;
+     }},
+    {"--size", 1,
+     [](Options& o, Values v) -> Error {
+         if (ParseSize(v[0], o.settings.windowWidth, o.settings.windowHeight)) return std::nullopt;
+         return "--size takes WIDTHxHEIGHT";
+     }},
+};
+
 }  // namespace
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
-    auto& s = o.settings;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](int k = 1) -> const std::string* {
-            return i + k < args.size() ? &args[i + k] : nullptr;
-        };
-        auto needs = [&](int k) -> std::optional<std::string> {
-            if (i + k >= args.size()) return a + " needs a value";
-            return std::nullopt;
-        };
-        if (a == "--headless") s.headless = true;
-        else if (a == "--check-scenes") o.checkScenes = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--scene" || a == "--script" || a == "--screenshot" || a == "--data-dir" ||
-                 a == "--content-dir") {
-            if (auto e = needs(1)) return e;
-            const std::string& v = *value();
-            if (a == "--scene") o.scene = v;
-            else if (a == "--script") o.script = v;
-            else if (a == "--screenshot") o.screenshot = v;
-            else if (a == "--data-dir") s.dataDir = v;
-            else s.contentDir = v;
-            ++i;
-        } else if (a == "--frames") {
-            if (auto e = needs(1)) return e;
-            if (!ParseNumber(*value(), o.frames) || o.frames < 0) return "--frames takes a whole number";
-            ++i;
-        } else if (a == "--dt") {
-            if (auto e = needs(1)) return e;
-            if (!ParseNumber(*value(), o.dt) || !(o.dt > 0) || o.dt > 1) return "--dt takes seconds in (0, 1]";
-            ++i;
-        } else if (a == "--seed") {
-            if (auto e = needs(1)) return e;
-            if (!ParseNumber(*value(), s.seed)) return "--seed takes a whole number";
-            ++i;
-        } else if (a == "--screenshot-every") {
-            if (auto e = needs(2)) return e;
-            if (!ParseNumber(*value(), o.screenshotEvery) || o.screenshotEvery <= 0)
-                return "--screenshot-every takes a frame count and a folder";
-            o.screenshotDir = *value(2);
-            i += 2;
-        } else if (a == "--platform") {
-            if (auto e = needs(1)) return e;
-            const std::string& v = *value();
-            if (v == "ios") s.platform = Engine::DevicePlatform::Ios;
-            else if (v == "android") s.platform = Engine::DevicePlatform::Android;
-            else if (v == "other") s.platform = Engine::DevicePlatform::Other;
-            else return "--platform takes ios, android or other";
-            ++i;
-        } else if (a == "--store") {
-            if (auto e = needs(1)) return e;
-            const std::string& v = *value();
-            if (v == "google") s.store = Engine::StoreFlavour::Google;
-            else if (v == "amazon") s.store = Engine::StoreFlavour::Amazon;
-            else return "--store takes google or amazon";
-            ++i;
-        } else if (a == "--size") {
-            if (auto e = needs(1)) return e;
-            if (!ParseSize(*value(), s.windowWidth, s.windowHeight)) return "--size takes WIDTHxHEIGHT";
-            ++i;
-        } else {
-            return "unknown option " + a;
-        }
+        const auto rule = std::find_if(std::begin(kRules), std::end(kRules),
+                                       [&](const OptionRule& r) { return a == r.name; });
+        if (rule == std::end(kRules)) return "unknown option " + a;
+        if (args.size() - i - 1 < std::size_t(rule->values)) return a + " needs a value";
+        if (Error e = rule->apply(o, args.data() + i + 1)) return e;
+        i += std::size_t(rule->values);
     }
     return std::nullopt;
 }
