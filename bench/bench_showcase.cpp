@@ -39,7 +39,10 @@ std::unique_ptr<Engine::Runtime> Showcase(int extra) {
         spin.degreesPerSecond = 30 + float(i % 7) * 10;
         spin.pulse = 0.1f;
     }
-    for (int i = 0; i < 60; ++i) rt->Frame(s.fixedDelta);  // warm caches and pools
+    for (int i = 0; i < 60; ++i) {  // warm caches and pools, drawing included
+        rt->Frame(s.fixedDelta);
+        rt->Render();
+    }
     return rt;
 }
 
@@ -72,7 +75,10 @@ void BM_Render(benchmark::State& state) {
 void BM_WholeFrame(benchmark::State& state) {
     auto rt = Showcase(int(state.range(0)));
     long before = Bench::AllocationCount();
-    for (auto _ : state) rt->Frame(rt->settings.fixedDelta);
+    for (auto _ : state) {
+        rt->Frame(rt->settings.fixedDelta);
+        rt->Render();  // a window renders every frame; headless runs only when asked
+    }
     Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 

@@ -64,16 +64,23 @@ bool Runtime::Frame(float dt) {
     Audio().Update(dt);
     scenes.EndFrame();
     ApplyCanvasScalers();
-    Render();
+    if (settings.headless)
+        m_undrawn = true;
+    else
+        Render();
     return true;
 }
 
 void Runtime::Render() {
+    m_undrawn = false;
     renderer.Render(m_backend->Device(), scenes, time.time);
     m_backend->Present();
 }
 
-bool Runtime::SaveScreenshot(const std::string& path) { return m_backend->SaveScreenshot(path); }
+bool Runtime::SaveScreenshot(const std::string& path) {
+    if (m_undrawn) Render();
+    return m_backend->SaveScreenshot(path);
+}
 
 void Runtime::ApplyCanvasScalers() {
     const Vec2 screen = ScreenSize();

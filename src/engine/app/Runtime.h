@@ -56,7 +56,8 @@ public:
 
     // One frame with the given delta; false once the app should quit.
     bool Frame(float dt);
-    // Renders the current state without updating.
+    // Renders the current state without updating. A window draws every frame; a headless run
+    // draws only when a picture of it is taken (or asked for here), since nobody sees it.
     void Render();
     bool SaveScreenshot(const std::string& path);
     // Input that scripts inject; dispatched at the start of the next frame.
@@ -70,6 +71,7 @@ private:
     std::vector<PointerInput> m_input;
     std::vector<PointerInput> m_injected;
     WindowState m_window;
+    bool m_undrawn = false;  // headless: the last frame has not been rendered yet
     Runtime* m_previous = nullptr;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/DataAsset.h"
 #include "yamble/Register.h"
 #include "yamble/food/YFGameController.h"
 #include "yamble/food/YFGameEgg.h"
+#include "yamble/food/YFGameFadeTarget.h"
+#include "yamble/food/YFGameFlowPage.h"
 #include "yamble/food/YFGameIngredContainer.h"
 #include "yamble/food/YFGameIngredSteps.h"
 #include "yamble/food/YFGameIngredTargetBase.h"
@@ -17,6 +20,7 @@ namespace Yamble {
 
 void RegisterFoodComponents() {
     using Engine::ComponentTypes;
+    Engine::DataAssets::Register<Food::YFGameIngredModel>();
     ComponentTypes::Register<Food::YFSystem>("YFSystem");
     ComponentTypes::Register<Food::YFGameController>("YFGameController");
     ComponentTypes::Register<Food::YFGamePageBase>("YFGamePageBase");
@@ -31,6 +35,8 @@ void RegisterFoodComponents() {
     ComponentTypes::Register<Food::YFGameEgg>("YFGameEgg");
     ComponentTypes::Register<Food::YFGameMixer>("YFGameMixer");
     ComponentTypes::Register<Food::YFGameMixerTarget>("YFGameMixerTarget");
+    ComponentTypes::Register<Food::YFGameFadeTarget>("YFGameFadeTarget");
+    ComponentTypes::Register<Food::YFGameFlowPage>("YFGameFlowPage");
 }
 
 }  // namespace Yamble

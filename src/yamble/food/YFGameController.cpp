@@ -18,11 +18,11 @@ std::string YFGameController::SelectedFood() const {
 }
 
 const FoodModel* YFGameController::CurFoodModel() const {
-    if (ingredModel.foods.empty()) return nullptr;
+    if (!ingredModel || ingredModel->foods.empty()) return nullptr;
     const std::string selected = SelectedFood();
-    for (const FoodModel& food : ingredModel.foods)
+    for (const FoodModel& food : ingredModel->foods)
         if (Core::StringExt::CompareStandard(food.id, selected)) return &food;
-    return &ingredModel.foods.front();
+    return &ingredModel->foods.front();
 }
 
 YFGamePageBase* YFGameController::CurPage() const {

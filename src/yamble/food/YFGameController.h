@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -46,7 +47,7 @@ class YFGameController : public ::Engine::Component, public Core::ISceneControll
 
     ::Engine::Ref<::Engine::Camera> renderCamera;
     ::Engine::Ref<::Engine::SceneObject> rootObject;
-    YFGameIngredModel ingredModel;
+    ::Engine::AssetPtr<YFGameIngredModel> ingredModel;  // none: no foods
     std::string defaultFoodId;
 
     Core::NoxEngine* Engine() const { return SceneStarter ? SceneStarter->Engine() : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 // Designer data: which foods exist and the order in which their ingredients are offered.
+// Shared by the game scenes as a data asset (*.ingreds.json).
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct FoodModel {
 };
 
 struct YFGameIngredModel {
+    static constexpr const char* kAssetKind = "ingreds";
+
     std::vector<FoodModel> foods;
 
     template <class F>

@@ -36,7 +36,7 @@ void YFGameProgressBar::HandleFillDone() {
     SetFill(_fillTo);
     _twFill.reset();
     PlayParticle(_particlePool.Get(), particleFilledId, LeadingEdge());
-    _twPulse = MakePulse(1);
+    _twPulse = Anim::YAnimFactory::Pulse(1, 1, Tween::Easing::Linear);
     _twPulse->OnLerp.Add([this](Engine::Vec2 s) { Core::UIRectExt::SetScale(Rect(), s); });
     _twPulse->OnDone.Add([this] { HandlePulseDone(); });
     PlaySfx(_sfx.Get(), sfxFilledId);

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
-#include "yamble/food/Pulse.h"
+#include "yamble/anim/YAnimFactory.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
 namespace Yamble::Audio {
@@ -55,7 +55,7 @@ class YFGameProgressBar : public Engine::Component {
     Engine::Ref<TwoDee::YParticlePool> _particlePool;
     Engine::Ref<Audio::YSfxManager> _sfx;
     std::unique_ptr<Tween::InterpolationFloat> _twFill;
-    std::unique_ptr<PulseSequence> _twPulse;
+    std::unique_ptr<Anim::PulseSequence> _twPulse;
     float _fillTo = 0;
     std::function<void()> _onFillDone;
 };

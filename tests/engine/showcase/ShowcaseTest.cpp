@@ -30,7 +30,10 @@ Rgb Texel(const Engine::SpritePtr& s, float u, float v) {
 
 class Frame {
 public:
-    explicit Frame(Engine::Runtime& rt) { rt.GetBackend().Device().ReadPixels(m_rgba, m_w, m_h); }
+    explicit Frame(Engine::Runtime& rt) {
+        rt.Render();
+        rt.GetBackend().Device().ReadPixels(m_rgba, m_w, m_h);
+    }
     // World point, y up from the bottom-left.
     Rgb At(int x, int y) const {
         const unsigned char* p = &m_rgba[(std::size_t(m_h - 1 - y) * m_w + x) * 4];

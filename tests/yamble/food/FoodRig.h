@@ -2,9 +2,12 @@
 // A food game on a headless run: one scene holding the engine (the food system and an audio
 // system over the shipped sound clips), a scene starter, the game controller, a particle pool
 // and a full-screen canvas whose children the test gives. The canvas spans the screen, so
-// world positions are screen positions.
+// world positions are screen positions. The foods come from an ingredient asset the test
+// writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,71 @@ inline std::vector<std::string>& Heard() {
 struct GameSetup {
     std::string rootChildren;      // JSON objects under the canvas "Root"
     std::string controllerFields;  // extra YFGameController fields, e.g. "defaultFoodId": "x"
+    std::string ingreds;           // the ingredient asset's text; empty: no ingredient model
+};
+
+// The asset path the controller names when the test gives an ingredient asset.
+inline const std::string kIngredsAsset = "food/test";
+
+// The repository's content seen through a folder of links to its parts, plus the test's
+// own ingredient asset, so the shipped sprites and sounds stay in reach.
+class FoodContent {
+  public:
+    explicit FoodContent(const std::string& ingreds) {
+        namespace fs = std::filesystem;
+        if (ingreds.empty()) return;
+        dir = Testing::HeadlessRun::FreshDataDir() + "-content";
+        fs::create_directories(dir);
+        for (const auto& entry : fs::directory_iterator("content"))
+            if (entry.path().filename() != "assets")
+                fs::create_symlink(fs::absolute(entry.path()),
+                                   fs::path(dir) / entry.path().filename());
+        const fs::path asset = fs::path(dir) / ("assets/" + kIngredsAsset + ".ingreds.json");
+        fs::create_directories(asset.parent_path());
+        std::ofstream(asset) << ingreds;
+    }
+    ~FoodContent() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    FoodContent(const FoodContent&) = delete;
+    FoodContent& operator=(const FoodContent&) = delete;
+
+    std::string Dir() const { return dir.empty() ? "content" : dir; }
+
+  private:
+    std::string dir;
+};
+
+// A headless run over a given content folder.
+struct FoodRun {
+    explicit FoodRun(const std::string& contentDir)
+        : dataDir(Testing::HeadlessRun::FreshDataDir()), rt(Settings(contentDir)) {
+        rt.log.SetEcho(false);
+    }
+    ~FoodRun() {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    Engine::Settings Settings(const std::string& contentDir) const {
+        Engine::Settings s = Testing::HeadlessSettings(dataDir);
+        s.contentDir = contentDir;
+        return s;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Frame(rt.settings.fixedDelta);
+    }
+    bool Load(const std::string& name, const std::string& json) {
+        return rt.scenes.LoadSceneFromText(name, json);
+    }
+
+    std::string dataDir;
+    Engine::Runtime rt;
 };
 
 inline std::string GameScene(const GameSetup& s) {
-    const std::string fields = s.controllerFields.empty() ? "" : ", " + s.controllerFields;
+    std::string fields = s.controllerFields.empty() ? "" : ", " + s.controllerFields;
+    if (!s.ingreds.empty()) fields += R"(, "ingredModel": ")" + kIngredsAsset + "\"";
     return R"({"format": 1, "objects": [
       { "name": "Engine", "components": [{ "type": "NoxEngine",
           "m_systemTemplates": ["@Templates/Food", "@Templates/Audio"] }] },
@@ -63,7 +127,7 @@ inline std::string GameScene(const GameSetup& s) {
 class FoodRig {
   public:
     // Loads the scene; the controller is set up on the first frame.
-    explicit FoodRig(const GameSetup& setup) {
+    explicit FoodRig(const GameSetup& setup) : content(setup.ingreds), run(content.Dir()) {
         Heard().clear();
         loaded = run.Load("Game", GameScene(setup));
         if (!loaded) return;
@@ -116,7 +180,8 @@ class FoodRig {
         Send(Engine::PointerInput::Kind::Up, to);
     }
 
-    Testing::HeadlessRun run;
+    FoodContent content;
+    FoodRun run;
     bool loaded = false;
     Yamble::Food::YFGameController* gc = nullptr;
     Yamble::Food::YFSystem* system = nullptr;

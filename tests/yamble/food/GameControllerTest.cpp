@@ -71,7 +71,7 @@ class GameControllerTest : public testing::Test {
     }
 
     void Start(const std::string& children = kThreePages, const std::string& fields = "") {
-        rig = std::make_unique<FoodRig>(GameSetup{children, fields});
+        rig = std::make_unique<FoodRig>(GameSetup{children, fields, ""});
         ASSERT_TRUE(rig->loaded);
         ASSERT_NE(rig->gc, nullptr);
         rig->gc->OnChangePage.Add([](const std::string& id) { Heard().push_back("change:" + id); });
@@ -205,7 +205,7 @@ TEST_F(GameControllerTest, APageWithoutCanvasGroupIsReportedAndStillTakesPart) {
 }
 
 TEST_F(GameControllerTest, AMissingRootIsReportedAndNothingStarts) {
-    rig = std::make_unique<FoodRig>(GameSetup{"", R"("rootObject": null)"});
+    rig = std::make_unique<FoodRig>(GameSetup{"", R"("rootObject": null)", ""});
     ASSERT_TRUE(rig->loaded);
     rig->gc->OnStartGame.Add([] { Heard().push_back("start"); });
     rig->Frames(2);
@@ -216,7 +216,7 @@ TEST_F(GameControllerTest, AMissingRootIsReportedAndNothingStarts) {
 // ---------------------------------------------------------------------------------------
 // The chosen food.
 
-const char* kFoods = R"("ingredModel": { "foods": [
+const char* kFoods = R"({ "format": 1, "foods": [
     { "id": "Plain", "ingreds": [{ "id": "flour" }] },
     { "id": " Choco ", "ingreds": [{ "id": "cocoa" }, { "id": "flour" }] } ] })";
 
@@ -233,9 +233,8 @@ class FoodChoiceTest : public GameControllerTest, public testing::WithParamInter
 
 TEST_P(FoodChoiceTest, PicksTheModelOfTheSelectedFood) {
     const FoodCase& c = GetParam();
-    std::string fields = R"("defaultFoodId": ")" + c.defaultFood + "\"";
-    if (c.withFoods) fields += std::string(", ") + kFoods;
-    rig = std::make_unique<FoodRig>(GameSetup{Page("A"), fields});
+    const std::string fields = R"("defaultFoodId": ")" + c.defaultFood + "\"";
+    rig = std::make_unique<FoodRig>(GameSetup{Page("A"), fields, c.withFoods ? kFoods : ""});
     ASSERT_TRUE(rig->loaded);
     ASSERT_NE(rig->system, nullptr);
     rig->system->SelectedFood = c.selected;
@@ -261,3 +260,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The ingredient model asset: its problems are reported; what cannot be read is left out.
+
+struct AssetCase {
+    const char* name;
+    std::string ingreds;  // the test asset's text; empty: none written
+    std::string fields;   // controller fields naming another asset
+    const char* error;
+    bool foodLeft;  // the broken part was inside one food, which is still there
+};
+
+class IngredAssetTest : public GameControllerTest, public testing::WithParamInterface<AssetCase> {};
+
+TEST_P(IngredAssetTest, ABadAssetIsReportedAndItsBrokenPartLeftOut) {
+    const AssetCase& c = GetParam();
+    rig = std::make_unique<FoodRig>(GameSetup{Page("A"), c.fields, c.ingreds});
+    ASSERT_TRUE(rig->loaded);
+    rig->Frames(1);
+    EXPECT_EQ(rig->CountErrors(c.error), 1) << testing::PrintToString(rig->run.rt.log.Errors());
+    EXPECT_EQ(rig->gc->CurFoodModel() != nullptr, c.foodLeft);
+    EXPECT_TRUE(Active("A"));  // the game still runs
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameController, IngredAssetTest,
+    testing::Values(AssetCase{"WrongFieldType", R"({ "format": 1, "foods": 3 })", "",
+                              "assets/food/test.ingreds.json: ingreds: foods", false},
+                    AssetCase{"WrongIngredientType",
+                              R"({ "format": 1, "foods": [{ "id": "x", "ingreds": [1] }] })", "",
+                              "assets/food/test.ingreds.json: ingreds: foods", true},
+                    AssetCase{"NotJson", "{ foods", "", "assets/food/test.ingreds.json", false},
+                    AssetCase{"MissingFormat", R"({ "foods": [] })", "", "format", false},
+                    AssetCase{"MissingFile", "", R"("ingredModel": "food/none")",
+                              "no ingreds asset 'food/none'", false},
+                    AssetCase{"PathLeavingTheAssets", "", R"("ingredModel": "../scenes/Showcase")",
+                              "bad asset path", false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -26,7 +26,7 @@ using Yamble::Food::YFGameIngredSteps;
 
 using Log = std::vector<std::string>;
 
-const char* kFoods = R"("ingredModel": { "foods": [
+const char* kFoods = R"({ "format": 1, "foods": [
     { "id": "cake", "ingreds": [{ "id": "Sugar" }, { "id": "salt " }, { "id": "flour" }] },
     { "id": "eggs", "ingreds": [{ "id": "egg" }, { "id": "egg" }] },
     { "id": "empty", "ingreds": [] } ] })";
@@ -69,7 +69,7 @@ class IngredTest : public testing::Test {
     static void SetUpTestSuite() { Engine::ComponentTypes::Register<TestTarget>("TestTarget"); }
     void Start(const std::string& food, const std::string& pieces = kCakePieces) {
         rig = std::make_unique<FoodRig>(
-            GameSetup{Scene(pieces), R"("defaultFoodId": ")" + food + "\", " + kFoods});
+            GameSetup{Scene(pieces), R"("defaultFoodId": ")" + food + "\"", kFoods});
         ASSERT_TRUE(rig->loaded);
         steps = &rig->Get<YFGameIngredSteps>("Root/Steps");
         container = &rig->Get<YFGameIngredContainer>("Root/Bowl");

@@ -62,7 +62,7 @@ class MixingTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { Engine::ComponentTypes::Register<TestTarget>("TestTarget"); }
     void SetUp() override {
-        rig = std::make_unique<FoodRig>(GameSetup{kPieces, R"("defaultFoodId": "CHOCOLATE")"});
+        rig = std::make_unique<FoodRig>(GameSetup{kPieces, R"("defaultFoodId": "CHOCOLATE")", ""});
         ASSERT_TRUE(rig->loaded);
         rig->Frames(1);
     }

@@ -45,7 +45,7 @@ class ProgressBarTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { Engine::ComponentTypes::Register<BarOwner>("TestBarOwner"); }
     void SetUp() override {
-        rig = std::make_unique<FoodRig>(GameSetup{kBar, ""});
+        rig = std::make_unique<FoodRig>(GameSetup{kBar, "", ""});
         ASSERT_TRUE(rig->loaded);
         rig->Frames(1);
         bar = &rig->Get<YFGameProgressBar>("Root/Bar");
