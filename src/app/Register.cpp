@@ -2,6 +2,7 @@
 
 #include "app/showcase/DragFollow.h"
 #include "app/showcase/Spin.h"
+#include "app/showcase/TourController.h"
 #include "engine/app/Register.h"
 #include "engine/scene/ComponentType.h"
 #include "quendle/Register.h"
@@ -15,6 +16,7 @@ void RegisterAllComponents() {
     Quendle::RegisterComponents();
     Engine::ComponentTypes::Register<Showcase::DragFollow>("DragFollow");
     Engine::ComponentTypes::Register<Showcase::Spin>("Spin");
+    Engine::ComponentTypes::Register<Showcase::TourController>("TourController");
 }
 
 }  // namespace App

@@ -64,6 +64,49 @@ SDL_Surface* RenderLines(TTF_Font* font, const char* text, const TextStyle& styl
     return outline;
 }
 
+// SDL's software triangle filler overflows its fixed-point sums on large textured triangles:
+// it smears texels from elsewhere in memory, or crashes. Such triangles are halved at their
+// longest edge until every edge fits.
+constexpr float kMaxSoftwareEdge = 256;
+constexpr int kMaxSplitDepth = 16;  // ends the halving for absurd (or non-finite) sizes
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+float Length2(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+    return dx * dx + dy * dy;
+}
+
+void PushSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b,
+               const SDL_Vertex& c, int depth) {
+    const float ab = Length2(a, b), bc = Length2(b, c), ca = Length2(c, a);
+    const float longest = std::max({ab, bc, ca});
+    if (!(longest > kMaxSoftwareEdge * kMaxSoftwareEdge) || depth >= kMaxSplitDepth) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    // Keep the winding: the new vertex replaces one end of the longest edge in each half.
+    if (longest == ab) {
+        const SDL_Vertex m = Midpoint(a, b);
+        PushSplit(out, a, m, c, depth + 1);
+        PushSplit(out, m, b, c, depth + 1);
+    } else if (longest == bc) {
+        const SDL_Vertex m = Midpoint(b, c);
+        PushSplit(out, a, b, m, depth + 1);
+        PushSplit(out, a, m, c, depth + 1);
+    } else {
+        const SDL_Vertex m = Midpoint(c, a);
+        PushSplit(out, a, b, m, depth + 1);
+        PushSplit(out, m, b, c, depth + 1);
+    }
+}
+
 }  // namespace
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -116,12 +159,18 @@ void RenderDevice::Add(void* texture, const DrawVertex* vertices, int count, Ble
         m_batchTexture = texture;
         m_batchBlend = blend;
     }
-    for (int i = 0; i < count; ++i) {
-        const DrawVertex& v = vertices[i];
-        m_batch.push_back(
-            {{v.position.x, m_height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    auto convert = [this](const DrawVertex& v) -> SDL_Vertex {
+        return {{v.position.x, m_height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
+    };
+    const std::size_t first = m_batch.size();
+    if (m_software && texture) {
+        for (int i = 0; i + 2 < count; i += 3)
+            PushSplit(m_batch, convert(vertices[i]), convert(vertices[i + 1]),
+                      convert(vertices[i + 2]), 0);
+        AvoidTransposedQuads(first);
+        return;
     }
-    if (m_software && texture) AvoidTransposedQuads(m_batch.size() - std::size_t(count));
+    for (int i = 0; i < count; ++i) m_batch.push_back(convert(vertices[i]));
 }
 
 // SDL's software renderer draws a pair of triangles that forms an axis-aligned rect with a
