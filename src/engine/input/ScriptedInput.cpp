@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -57,7 +58,8 @@ bool ParseNumber(const Token& t, T& out) {
     if (t.quoted) return false;
     const char* end = t.text.data() + t.text.size();
     auto [ptr, ec] = std::from_chars(t.text.data(), end, out);
-    return ec == std::errc{} && ptr == end;
+    // "nan" and "inf" parse as floats but are no place on screen nor a tolerance.
+    return ec == std::errc{} && ptr == end && std::isfinite(double(out));
 }
 
 bool ParseFrames(const Token& t, int& out, int minimum) {

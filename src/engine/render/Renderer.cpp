@@ -55,10 +55,10 @@ bool ReadMaterial(const nlohmann::json& j, Material& m, std::string& problem) {
             m.blend = BlendMode::Normal;
         else if (key == "tint" && ReadColor(value, m.tint))
             continue;
-        else if (key == "shimmer" && value.is_number())
-            m.shimmer = value.get<float>();
-        else if (key == "shimmerSpeed" && value.is_number())
-            m.shimmerSpeed = value.get<float>();
+        else if (key == "shimmer" && ReadFloat(value, m.shimmer))
+            continue;
+        else if (key == "shimmerSpeed" && ReadFloat(value, m.shimmerSpeed))
+            continue;
         else
             return (problem = key + ": unknown field or wrong value", false);
     }

@@ -53,8 +53,7 @@ std::shared_ptr<void> ReadAsset(const DataAssetKind& kind, const std::string& te
         return nullptr;
     }
     auto format = doc.find("format");
-    if (format == doc.end() || !format->is_number_integer() ||
-        format->get<int>() != kDataAssetFormat) {
+    if (format == doc.end() || !format->is_number_integer() || *format != kDataAssetFormat) {
         ctx.field = "format";
         ctx.Problem("unsupported format (expected " + std::to_string(kDataAssetFormat) + ")");
         ctx.field.clear();

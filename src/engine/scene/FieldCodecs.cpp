@@ -1,17 +1,24 @@
 #include "engine/scene/FieldCodecs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/resources/Resources.h"
 
 namespace Engine {
 
+bool ReadFloat(const nlohmann::json& j, float& out) {
+    if (!FitsIn<float>(j)) return false;
+    out = j.get<float>();
+    return true;
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, int n) {
-    if (!j.is_array() || int(j.size()) != n) return false;
-    for (int i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    float read[4];
+    if (n > 4 || !j.is_array() || int(j.size()) != n) return false;
+    for (int i = 0; i < n; ++i)
+        if (!ReadFloat(j[i], read[i])) return false;
+    std::copy(read, read + n, out);
     return true;
 }
 
@@ -38,11 +45,10 @@ static bool ReadHexColor(const std::string& s, Color& out) {
 
 bool ReadColor(const nlohmann::json& j, Color& out) {
     if (j.is_string()) return ReadHexColor(j.get<std::string>(), out);
-    if (j.is_array() && j.size() == 3) {
-        out.a = 1;
-        return ReadFloats(j, &out.r, 3);
-    }
-    return ReadFloats(j, &out.r, 4);
+    Color read{0, 0, 0, 1};
+    if (!ReadFloats(j, &read.r, j.is_array() && j.size() == 3 ? 3 : 4)) return false;
+    out = read;
+    return true;
 }
 
 void ReadFields(const std::vector<FieldInfo>& fields, const nlohmann::json& j, void* obj,

@@ -1,9 +1,13 @@
 #pragma once
 // How each field type is read from scene JSON, copied by clones and remapped.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeinfo>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,11 +23,25 @@ template <class T>
 struct HasDescribe<T, std::void_t<decltype(T::template Describe<Fields<T>>(std::declval<Fields<T>&>()))>>
     : std::true_type {};
 
+// A number that does not fit the field is refused rather than wrapped or overflowed.
+template <class T>
+bool FitsIn(const nlohmann::json& j) {
+    if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned())
+            return std::cmp_less_equal(j.get<std::uint64_t>(), std::numeric_limits<T>::max());
+        if (!j.is_number_integer()) return false;
+        const std::int64_t v = j.get<std::int64_t>();
+        return std::in_range<T>(v);
+    } else {
+        return j.is_number() && std::fabs(j.get<double>()) <= double(std::numeric_limits<T>::max());
+    }
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static const char* Name() { return std::is_integral_v<T> ? "int" : "float"; }
     static bool Read(const nlohmann::json& j, T& out, LoadContext&) {
-        if (std::is_integral_v<T> ? !j.is_number_integer() : !j.is_number()) return false;
+        if (!FitsIn<T>(j)) return false;
         out = j.get<T>();
         return true;
     }
@@ -34,7 +52,7 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static const char* Name() { return "int"; }
     static bool Read(const nlohmann::json& j, T& out, LoadContext&) {
-        if (!j.is_number_integer()) return false;
+        if (!FitsIn<int>(j)) return false;
         out = T(j.get<int>());
         return true;
     }
@@ -63,6 +81,9 @@ struct Codec<std::string> {
     static void Remap(std::string&, const RemapTable&) {}
 };
 
+// A finite float; false for anything else, including numbers beyond float range.
+bool ReadFloat(const nlohmann::json& j, float& out);
+// Exactly n floats (n <= 4); `out` is left as it was unless all of them are good.
 bool ReadFloats(const nlohmann::json& j, float* out, int n);
 // The registered component name of a type, for messages ("object" for scene objects).
 std::string RegisteredName(const std::type_info& type);
@@ -214,7 +235,9 @@ Fields<C>& Fields<C>::Field(const char* name, T B::*member) {
     info.typeName = Codec<T>::Name();
     info.read = [member](void* obj, const nlohmann::json& value, LoadContext& ctx) {
         if (!Codec<T>::Read(value, static_cast<C*>(obj)->*member, ctx))
-            ctx.Problem(std::string("wrong type, expected ") + Codec<T>::Name());
+            ctx.Problem(std::string(value.is_number() ? "out of range, expected "
+                                                      : "wrong type, expected ") +
+                        Codec<T>::Name());
     };
     info.copy = [member](const void* src, void* dst) {
         static_cast<C*>(dst)->*member = static_cast<const C*>(src)->*member;

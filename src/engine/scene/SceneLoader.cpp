@@ -27,14 +27,14 @@ static void ReadRect(const json& j, RectTransform& rt, LoadContext& ctx) {
         else if (key == "sizeDelta") ReadVec2(v, "sizeDelta", rt.sizeDelta, ctx);
         else if (key == "pivot") ReadVec2(v, "pivot", rt.pivot, ctx);
         else if (key == "rotation") {
-            if (v.is_number()) rt.localEulerAngles = {0, 0, v.get<float>()};
+            float z = 0;
+            if (ReadFloat(v, z)) rt.localEulerAngles = {0, 0, z};
             else if (!ReadFloats(v, &rt.localEulerAngles.x, 3))
                 ctx.Problem("rect.rotation: wrong type, expected z or [x, y, z]");
         } else if (key == "scale") {
-            if (v.is_array() && v.size() == 2) {
-                ReadFloats(v, &rt.localScale.x, 2);
-                rt.localScale.z = 1;
-            } else if (!ReadFloats(v, &rt.localScale.x, 3))
+            const bool flat = v.is_array() && v.size() == 2;
+            if (flat && ReadFloats(v, &rt.localScale.x, 2)) rt.localScale.z = 1;
+            else if (flat || !ReadFloats(v, &rt.localScale.x, 3))
                 ctx.Problem("rect.scale: wrong type, expected [x, y] or [x, y, z]");
         } else
             ctx.Problem("rect." + key + ": unknown field");
@@ -67,7 +67,9 @@ void BuildObject(const json& j, Scene& scene, SceneObject* parent, LoadContext& 
         ctx.Problem("object entry is not an object");
         return;
     }
-    std::string name = j.value("name", std::string("Object"));
+    const auto nameEntry = j.find("name");
+    const bool named = nameEntry != j.end() && nameEntry->is_string();
+    const std::string name = named ? nameEntry->get<std::string>() : std::string("Object");
     SceneObject& obj = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
     obj.SetBuilding();
     ctx.objectPath = outerPath.empty() ? name : outerPath + "/" + name;
@@ -104,7 +106,7 @@ std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, 
         return nullptr;
     }
     const auto format = doc.find("format");
-    if (format == doc.end() || !format->is_number_integer() || format->get<int>() != kSceneFormat) {
+    if (format == doc.end() || !format->is_number_integer() || *format != kSceneFormat) {
         ctx.field = "format";
         ctx.Problem("unsupported format (expected " + std::to_string(kSceneFormat) + ")");
         ctx.field.clear();

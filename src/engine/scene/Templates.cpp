@@ -36,7 +36,7 @@ SceneObject* Templates::Read(const std::string& path) {
     text << in.rdbuf();
     const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        m_log.Error(file + ": not an object template (expected one JSON object)");
+        m_log.Error(file + ": (template): not an object template (expected one JSON object)");
         return nullptr;
     }
     LoadContext ctx(file, &m_resources);

@@ -12,12 +12,15 @@
 // Members are numbers, bools, strings, anything else nlohmann-json converts, or records of
 // their own. Reading keeps the default of a member the file does not have and refuses a
 // member of the wrong kind, so a damaged file never yields a half-read record.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Yamble::Serialization {
 
@@ -58,15 +61,24 @@ bool FitsIn(const Document& j) {
 }
 
 template <class M>
+struct IsList : std::false_type {};
+template <class E, class A>
+struct IsList<std::vector<E, A>> : std::true_type {};
+
+template <class M>
 bool KindMatches(const Document& j) {
     if constexpr (std::is_same_v<M, bool>)
         return j.is_boolean();
     else if constexpr (std::is_integral_v<M>)
         return j.is_number_integer() && FitsIn<M>(j);
     else if constexpr (std::is_floating_point_v<M>)
-        return j.is_number();
+        return j.is_number() && std::fabs(j.get<double>()) <= double(std::numeric_limits<M>::max());
     else if constexpr (std::is_same_v<M, std::string>)
         return j.is_string();
+    else if constexpr (IsList<M>::value)  // the converter would narrow each element silently
+        return j.is_array() && std::all_of(j.begin(), j.end(), [](const Document& e) {
+                   return KindMatches<typename M::value_type>(e);
+               });
     else
         return true;  // the converter itself decides
 }
