@@ -3,15 +3,12 @@
 // (nothing is being created). Arg: the page on screen.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "AllocCounter.h"
 #include "BenchReport.h"
-#include "app/Register.h"
+#include "HeadlessRun.h"
 #include "engine/app/Runtime.h"
-#include "engine/audio/AudioSource.h"
 #include "yamble/food/YFGameController.h"
 
 namespace {
@@ -19,13 +16,8 @@ namespace {
 constexpr double kTenthOfAFrame = 1.0 / 600.0;  // seconds
 
 std::unique_ptr<Engine::Runtime> FoodTest(int page) {
-    App::RegisterAllComponents();
-    Engine::Settings s;
-    s.headless = true;
-    s.contentDir = "content";
-    s.dataDir = (std::filesystem::temp_directory_path() / "dunkora-bench").string();
-    auto rt = std::make_unique<Engine::Runtime>(s);
-    rt->log.SetEcho(false);
+    auto rt = Bench::HeadlessRuntime();
+    const Engine::Settings& s = rt->settings;
     rt->scenes.LoadScene("FoodTest");
     rt->Frame(s.fixedDelta);
     rt->Frame(s.fixedDelta);  // the starter sets the controller up
@@ -40,15 +32,8 @@ std::unique_ptr<Engine::Runtime> FoodTest(int page) {
 
 void BM_FoodUpdate(benchmark::State& state) {
     auto rt = FoodTest(int(state.range(0)));
-    const float dt = rt->settings.fixedDelta;
-    const std::vector<Engine::PointerInput> none;
     long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        rt->events.Dispatch(none, rt->scenes);
-        rt->scenes.UpdateSelfUpdating(dt);
-        rt->Audio().Update(dt);
-        rt->scenes.EndFrame();
-    }
+    for (auto _ : state) Bench::UpdateFrame(*rt);
     Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
     // Time per frame over the budget: below 1 fits into a tenth of a 60 fps frame.
     state.counters["of_tenth_frame"] =

@@ -3,12 +3,11 @@
 // endless sounds, with allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "AllocCounter.h"
 #include "BenchReport.h"
-#include "app/Register.h"
+#include "HeadlessRun.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "yamble/audio/YAudioSystem.h"
@@ -33,13 +32,7 @@ const char* kEngineScene = R"({"format": 1, "objects": [
 
 struct AudioRun {
     AudioRun() {
-        App::RegisterAllComponents();
-        Engine::Settings s;
-        s.headless = true;
-        s.contentDir = "content";
-        s.dataDir = (std::filesystem::temp_directory_path() / "dunkora-bench-sfx").string();
-        rt = std::make_unique<Engine::Runtime>(s);
-        rt->log.SetEcho(false);
+        rt = Bench::HeadlessRuntime();
         rt->scenes.LoadSceneFromText("Menu", kEngineScene);
         auto* engine = Yamble::Core::NoxEngine::Instance();
         auto* system = engine ? engine->GetSystem<Yamble::Audio::YAudioSystem>() : nullptr;

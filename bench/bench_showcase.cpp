@@ -2,16 +2,12 @@
 // allocations per frame in steady state. The plain showcase (0 extra) is the baseline.
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-#include <filesystem>
 #include <memory>
 
 #include "AllocCounter.h"
 #include "BenchReport.h"
-#include "app/Register.h"
+#include "HeadlessRun.h"
 #include "app/showcase/Spin.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Clone.h"
@@ -20,13 +16,8 @@
 namespace {
 
 std::unique_ptr<Engine::Runtime> Showcase(int extra) {
-    App::RegisterAllComponents();
-    Engine::Settings s;
-    s.headless = true;
-    s.contentDir = "content";
-    s.dataDir = (std::filesystem::temp_directory_path() / "dunkora-bench").string();
-    auto rt = std::make_unique<Engine::Runtime>(s);
-    rt->log.SetEcho(false);
+    auto rt = Bench::HeadlessRuntime();
+    const Engine::Settings& s = rt->settings;
     rt->scenes.LoadScene("Showcase");
     rt->Frame(s.fixedDelta);
     Engine::SceneObject* canvas = rt->scenes.Active().Find("Canvas");
@@ -48,15 +39,8 @@ std::unique_ptr<Engine::Runtime> Showcase(int extra) {
 
 void BM_Update(benchmark::State& state) {
     auto rt = Showcase(int(state.range(0)));
-    const float dt = rt->settings.fixedDelta;
-    const std::vector<Engine::PointerInput> none;
     long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        rt->events.Dispatch(none, rt->scenes);
-        rt->scenes.UpdateSelfUpdating(dt);
-        rt->Audio().Update(dt);
-        rt->scenes.EndFrame();
-    }
+    for (auto _ : state) Bench::UpdateFrame(*rt);
     Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
 }
 
