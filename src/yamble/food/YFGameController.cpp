@@ -48,7 +48,7 @@ void YFGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
     }
     for (IGameElement* element : root->GetComponentsInChildren<IGameElement>(true))
         _gameElements.emplace_back(element);
-    for (const InterfaceRef<IGameElement>& ref : _gameElements) {
+    for (const Engine::InterfaceRef<IGameElement>& ref : _gameElements) {
         IGameElement* element = ref.Get();
         if (!element) continue;  // destroyed by an earlier piece's set-up
         element->InitGameElement(*this);
@@ -60,7 +60,7 @@ void YFGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
 }
 
 void YFGameController::UpdateSceneController(float dt) {
-    for (const InterfaceRef<IGameElement>& ref : _gameElements)
+    for (const Engine::InterfaceRef<IGameElement>& ref : _gameElements)
         if (IGameElement* element = ref.Get()) element->UpdateGameElement(dt);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "yamble/core/ISceneController.h"
 #include "yamble/food/IGameElement.h"
-#include "yamble/food/InterfaceRef.h"
+#include "engine/scene/InterfaceRef.h"
 #include "yamble/food/YFGameIngredModel.h"
 #include "yamble/food/YFSystem.h"
 
@@ -78,7 +78,7 @@ class YFGameController : public ::Engine::Component, public Core::ISceneControll
     void ShowCurPage();
     void HideCurPage();
 
-    std::vector<InterfaceRef<IGameElement>> _gameElements;
+    std::vector<Engine::InterfaceRef<IGameElement>> _gameElements;
     std::vector<::Engine::Ref<YFGamePageBase>> _pages;
     int _curPage = 0;
 };

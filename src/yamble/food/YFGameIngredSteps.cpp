@@ -35,7 +35,7 @@ void YFGameIngredSteps::Next(bool isInit) {
     if (_curIngredIdx < n) {
         const std::string& ingred = _curFood->ingreds[std::size_t(_curIngredIdx)].id;
         _curMixer = {};
-        for (const InterfaceRef<IIngredMixer>& ref : _mixers) {
+        for (const Engine::InterfaceRef<IIngredMixer>& ref : _mixers) {
             IIngredMixer* m = ref.Get();
             if (m && !m->IsMixDone.Value &&
                 Core::StringExt::CompareStandard(m->MixerId(), ingred)) {

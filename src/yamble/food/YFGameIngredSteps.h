@@ -12,7 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "yamble/food/IGameElement.h"
 #include "yamble/food/IIngredMixer.h"
-#include "yamble/food/InterfaceRef.h"
+#include "engine/scene/InterfaceRef.h"
 #include "yamble/food/YFGameIngredModel.h"
 #include "yamble/food/YFGameProgressBar.h"
 
@@ -45,8 +45,8 @@ class YFGameIngredSteps : public Engine::Component, public IGameElement {
     int IngredCount() const { return _curFood ? int(_curFood->ingreds.size()) : 0; }
 
     std::optional<FoodModel> _curFood;
-    std::vector<InterfaceRef<IIngredMixer>> _mixers;
-    InterfaceRef<IIngredMixer> _curMixer;
+    std::vector<Engine::InterfaceRef<IIngredMixer>> _mixers;
+    Engine::InterfaceRef<IIngredMixer> _curMixer;
     int _curIngredIdx = 0;
 };
 

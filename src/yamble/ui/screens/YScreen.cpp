@@ -9,7 +9,7 @@ namespace Yamble::UI {
 using Core::StringExt;
 
 void YScreen::InitScreen(Core::ISceneStarter& sceneStarter, YScreenManager& controller) {
-    _sceneStarter = PieceRef<Core::ISceneStarter>(&sceneStarter);
+    _sceneStarter = Engine::InterfaceRef<Core::ISceneStarter>(&sceneStarter);
     _screenManager.Reset(&controller);
     controller.OnShow.Add(*this, [this](const YScreenManager::ShowEv& ev) { HandleShow(ev); });
     controller.OnHide.Add(*this, [this](const YScreenManager::HideEv& ev) { HandleHide(ev); });

@@ -9,7 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "yamble/core/ISceneController.h"
 #include "yamble/tween/chainer/TweenRef.h"
-#include "yamble/ui/screens/PieceRef.h"
+#include "engine/scene/InterfaceRef.h"
 #include "yamble/ui/screens/YScreenManager.h"
 
 namespace Yamble::UI {
@@ -58,9 +58,9 @@ class YScreen : public Engine::Component {
     void HandleShow(const YScreenManager::ShowEv& ev);
     void HandleHide(const YScreenManager::HideEv& ev);
 
-    PieceRef<Core::ISceneStarter> _sceneStarter;
+    Engine::InterfaceRef<Core::ISceneStarter> _sceneStarter;
     Engine::Ref<YScreenManager> _screenManager;
-    std::vector<PieceRef<IScreenComponent>> _components;
+    std::vector<Engine::InterfaceRef<IScreenComponent>> _components;
 };
 
 }  // namespace Yamble::UI

@@ -44,7 +44,7 @@ void YScreenManager::AddScreenObjects() {
     for (IScreenObject* o : Object().GetComponentsInChildren<IScreenObject>(true)) {
         const bool known =
             std::any_of(_screenObjects.begin(), _screenObjects.end(),
-                        [&](const PieceRef<IScreenObject>& r) { return r.Refers(o); });
+                        [&](const Engine::InterfaceRef<IScreenObject>& r) { return r.Refers(o); });
         if (known) continue;
         o->InitScreenObject(*this);
         _screenObjects.emplace_back(o);

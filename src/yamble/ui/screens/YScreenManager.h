@@ -14,7 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "yamble/tween/chainer/CTweenChainer.h"
-#include "yamble/ui/screens/PieceRef.h"
+#include "engine/scene/InterfaceRef.h"
 
 namespace Yamble::Core {
 class ISceneStarter;
@@ -92,7 +92,7 @@ class YScreenManager : public Engine::Component {
     std::vector<std::pair<std::string, Engine::Ref<YScreen>>> _screens;  // insertion order
     std::vector<Engine::Ref<YScreen>> _showings;                         // the top is the back
     std::unique_ptr<Tween::CTweenChainer> _tweener;
-    std::vector<PieceRef<IScreenObject>> _screenObjects;
+    std::vector<Engine::InterfaceRef<IScreenObject>> _screenObjects;
 };
 
 }  // namespace Yamble::UI
