@@ -89,7 +89,8 @@ BENCHMARK(BM_SteadyFrame)->Arg(0)->Arg(16)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return Bench::RunWithRatios(
         argc, argv,
-        {{"BM_SteadyFrame/16", "BM_SteadyFrame/0", "BM_SteadyFrame: 16 playing sounds cost %.2fx the idle pool"},
+        {{"BM_SteadyFrame/16", "BM_SteadyFrame/0",
+          "BM_SteadyFrame: 16 playing sounds cost %.2fx the idle pool"},
          {"BM_PlayTapUntilFree", "BM_SteadyFrame/0",
           "BM_PlayTapUntilFree: one play with its updates costs %.2fx an idle frame"}});
 }

@@ -74,8 +74,10 @@ BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return Bench::RunWithRatios(
         argc, argv,
-        {{"BM_Update/500", "BM_Update/0", "BM_Update: 500 extra animated objects cost %.2fx the plain showcase"},
-         {"BM_Render/500", "BM_Render/0", "BM_Render: 500 extra animated objects cost %.2fx the plain showcase"},
+        {{"BM_Update/500", "BM_Update/0",
+          "BM_Update: 500 extra animated objects cost %.2fx the plain showcase"},
+         {"BM_Render/500", "BM_Render/0",
+          "BM_Render: 500 extra animated objects cost %.2fx the plain showcase"},
          {"BM_WholeFrame/500", "BM_WholeFrame/0",
           "BM_WholeFrame: 500 extra animated objects cost %.2fx the plain showcase"}});
 }

@@ -112,5 +112,6 @@ int main(int argc, char** argv) {
     return Bench::RunWithRatios(
         argc, argv,
         {{"BM_CTweenMove", "BM_Tweeny", "BM_CTweenMove: %.2fx the tweeny baseline per tween step"},
-         {"BM_CTweenMoveYoyo", "BM_Tweeny", "BM_CTweenMoveYoyo: %.2fx the tweeny baseline per tween step"}});
+         {"BM_CTweenMoveYoyo", "BM_Tweeny",
+          "BM_CTweenMoveYoyo: %.2fx the tweeny baseline per tween step"}});
 }

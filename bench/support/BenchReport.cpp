@@ -9,7 +9,7 @@ namespace Bench {
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     explicit RatioReporter(std::vector<Ratio> ratios) : m_ratios(std::move(ratios)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -27,7 +27,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<Ratio> m_ratios;
     std::map<std::string, double> m_times;
 };

@@ -20,7 +20,9 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int) {
+    g_interrupted = 1;
+}
 
 std::string DefaultContentDir() {
     if (const char* env = std::getenv("DUNKORA_CONTENT_DIR")) return env;
@@ -44,7 +46,7 @@ int CheckScenes(const Options& o) {
 
 // Frame delta: fixed when headless or asked for, otherwise real time, clamped.
 class FrameClock {
-public:
+  public:
     explicit FrameClock(const Options& o) : m_options(o) {}
     float Next() {
         const auto& s = m_options.settings;
@@ -57,7 +59,7 @@ public:
         return dt < s.maxDelta ? dt : s.maxDelta;
     }
 
-private:
+  private:
     const Options& m_options;
     std::chrono::steady_clock::time_point m_last;
     bool m_started = false;
@@ -73,7 +75,8 @@ int Play(Engine::Runtime& rt, const Options& o) {
     Yamble::Core::AppSettings::InitFromSettings(rt.settings);
     std::unique_ptr<Engine::ScriptPlayer> script;
     if (!o.script.empty()) {
-        script = std::make_unique<Engine::ScriptPlayer>(Engine::ScriptPlayer::FromFile(o.script, rt.log));
+        script = std::make_unique<Engine::ScriptPlayer>(
+            Engine::ScriptPlayer::FromFile(o.script, rt.log));
         if (script->Failed()) return 1;
     }
     const std::string first = o.scene.empty() ? rt.settings.firstScene : o.scene;
@@ -86,7 +89,8 @@ int Play(Engine::Runtime& rt, const Options& o) {
         if (g_interrupted) break;
         if (script) script->Step(rt);
         if (!rt.Frame(clock.Next())) break;
-        if (o.screenshotEvery > 0 && (f + 1) % o.screenshotEvery == 0) rt.SaveScreenshot(EveryPath(o, f + 1));
+        if (o.screenshotEvery > 0 && (f + 1) % o.screenshotEvery == 0)
+            rt.SaveScreenshot(EveryPath(o, f + 1));
         if (frames < 0 && script && script->Finished()) break;
     }
     if (!o.screenshot.empty() && !rt.SaveScreenshot(o.screenshot)) return 1;

@@ -54,8 +54,10 @@ struct OptionRule {
 
 // One entry per option; the help text above lists them for people.
 const OptionRule kRules[] = {
-    {"--headless", 0, [](Options& o, Values) -> Error { return o.settings.headless = true, std::nullopt; }},
-    {"--check-scenes", 0, [](Options& o, Values) -> Error { return o.checkScenes = true, std::nullopt; }},
+    {"--headless", 0,
+     [](Options& o, Values) -> Error { return o.settings.headless = true, std::nullopt; }},
+    {"--check-scenes", 0,
+     [](Options& o, Values) -> Error { return o.checkScenes = true, std::nullopt; }},
     {"--help", 0, [](Options& o, Values) -> Error { return o.help = true, std::nullopt; }},
     {"-h", 0, [](Options& o, Values) -> Error { return o.help = true, std::nullopt; }},
     {"--scene", 1, [](Options& o, Values v) { return Text(o.scene, v); }},
@@ -88,17 +90,24 @@ const OptionRule kRules[] = {
     {"--platform", 1,
      [](Options& o, Values v) -> Error {
          using Engine::DevicePlatform;
-         if (v[0] == "ios") o.settings.platform = DevicePlatform::Ios;
-         else if (v[0] == "android") o.settings.platform = DevicePlatform::Android;
-         else if (v[0] == "other") o.settings.platform = DevicePlatform::Other;
-         else return "--platform takes ios, android or other";
+         if (v[0] == "ios")
+             o.settings.platform = DevicePlatform::Ios;
+         else if (v[0] == "android")
+             o.settings.platform = DevicePlatform::Android;
+         else if (v[0] == "other")
+             o.settings.platform = DevicePlatform::Other;
+         else
+             return "--platform takes ios, android or other";
          return std::nullopt;
      }},
     {"--store", 1,
      [](Options& o, Values v) -> Error {
-         if (v[0] == "google") o.settings.store = Engine::StoreFlavour::Google;
-         else if (v[0] == "amazon") o.settings.store = Engine::StoreFlavour::Amazon;
-         else return "--store takes google or amazon";
+         if (v[0] == "google")
+             o.settings.store = Engine::StoreFlavour::Google;
+         else if (v[0] == "amazon")
+             o.settings.store = Engine::StoreFlavour::Amazon;
+         else
+             return "--store takes google or amazon";
          return std::nullopt;
      }},
     {"--size", 1,

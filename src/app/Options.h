@@ -10,10 +10,10 @@ namespace App {
 
 struct Options {
     Engine::Settings settings;
-    std::string scene;            // empty: the first scene of the build
-    int frames = -1;              // -1: until the window closes (headless: until the script ends)
-    float dt = 0;                 // 0: real time (window) or the fixed delta (headless)
-    std::string screenshot;       // at the end
+    std::string scene;       // empty: the first scene of the build
+    int frames = -1;         // -1: until the window closes (headless: until the script ends)
+    float dt = 0;            // 0: real time (window) or the fixed delta (headless)
+    std::string screenshot;  // at the end
     int screenshotEvery = 0;
     std::string screenshotDir;
     std::string script;

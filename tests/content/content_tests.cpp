@@ -3,8 +3,6 @@
 // the voice-line list is read from DUNKORA_TOOLS_DIR (default: "tools" beside the content folder).
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -48,10 +47,18 @@ const json& Manifest() {
     return manifest;
 }
 
-const json& Sprites() { return Manifest().at("sprites"); }
-const json& Clips() { return Manifest().at("clips"); }
-bool HasSprite(const std::string& path) { return Sprites().contains(path); }
-bool HasClip(const std::string& path) { return Clips().contains(path); }
+const json& Sprites() {
+    return Manifest().at("sprites");
+}
+const json& Clips() {
+    return Manifest().at("clips");
+}
+bool HasSprite(const std::string& path) {
+    return Sprites().contains(path);
+}
+bool HasClip(const std::string& path) {
+    return Clips().contains(path);
+}
 
 struct Size {
     int w = 0, h = 0;
@@ -64,12 +71,16 @@ Size SpriteSize(const std::string& path) {
 }
 
 std::uint32_t Be32(const std::uint8_t* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           p[3];
 }
 std::uint32_t Le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
 }
-std::uint16_t Le16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint16_t Le16(const std::uint8_t* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 
 // Width and height from a PNG's IHDR chunk; nothing when the file is not a PNG.
 std::optional<Size> PngHeaderSize(const fs::path& p) {
@@ -77,7 +88,8 @@ std::optional<Size> PngHeaderSize(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::uint8_t head[24] = {};
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
-    if (!std::equal(kSig, kSig + 8, head) || std::string(head + 12, head + 16) != "IHDR") return std::nullopt;
+    if (!std::equal(kSig, kSig + 8, head) || std::string(head + 12, head + 16) != "IHDR")
+        return std::nullopt;
     return Size{int(Be32(head + 16)), int(Be32(head + 20))};
 }
 
@@ -116,7 +128,9 @@ std::optional<Pcm> ReadWav(const fs::path& p) {
     return pcm;
 }
 
-double Dbfs(double v) { return v > 0 ? 20.0 * std::log10(v) : -120.0; }
+double Dbfs(double v) {
+    return v > 0 ? 20.0 * std::log10(v) : -120.0;
+}
 
 struct Levels {
     double peak_dbfs, rms_dbfs, seconds;
@@ -136,8 +150,10 @@ Levels Measure(const Pcm& pcm) {
             double(frames) / pcm.rate};
 }
 
-const std::vector<std::string> kFlavours = {"chocolate", "strawberry", "vanilla", "matcha", "blueberry", "caramel"};
-const std::vector<std::string> kJellies = {"strawberry", "blueberry", "custard", "chocolate", "lemon"};
+const std::vector<std::string> kFlavours = {"chocolate", "strawberry", "vanilla",
+                                            "matcha",    "blueberry",  "caramel"};
+const std::vector<std::string> kJellies = {"strawberry", "blueberry", "custard", "chocolate",
+                                           "lemon"};
 
 // Loudness band shared by voices and effects, and the music's; every peak stays under -1 dBFS.
 constexpr double kPeakMaxDbfs = -1.0;
@@ -157,7 +173,8 @@ std::vector<std::pair<std::string, std::string>> VoiceLines() {
 
 int WordCount(const std::string& s) {
     std::istringstream in(s);
-    return int(std::distance(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()));
+    return int(std::distance(std::istream_iterator<std::string>(in),
+                             std::istream_iterator<std::string>()));
 }
 
 }  // namespace
@@ -178,7 +195,8 @@ TEST(Manifest, ListedFilesExistAndEveryAssetIsListed) {
     for (const auto& [path, _] : Sprites().items()) listed.insert(path + ".png");
     for (const auto& [path, _] : Clips().items())
         listed.insert(path + (path.rfind("audio/bgm/", 0) == 0 ? ".ogg" : ".wav"));
-    for (const auto& file : listed) EXPECT_TRUE(fs::is_regular_file(ContentDir() / file)) << "missing " << file;
+    for (const auto& file : listed)
+        EXPECT_TRUE(fs::is_regular_file(ContentDir() / file)) << "missing " << file;
 
     for (const char* folder : {"sprites", "audio"}) {
         if (!fs::exists(ContentDir() / folder)) continue;
@@ -193,7 +211,11 @@ TEST(Manifest, ListedFilesExistAndEveryAssetIsListed) {
 TEST(Manifest, ResourcePathsAreLowerCaseWithoutExtension) {
     for (const json* section : {&Sprites(), &Clips()}) {
         for (const auto& [path, _] : section->items()) {
-            EXPECT_EQ(path, [&] { auto s = path; std::transform(s.begin(), s.end(), s.begin(), ::tolower); return s; }());
+            EXPECT_EQ(path, [&] {
+                auto s = path;
+                std::transform(s.begin(), s.end(), s.begin(), ::tolower);
+                return s;
+            }());
             EXPECT_EQ(path.find('.'), std::string::npos) << path;
             EXPECT_EQ(path.find('\\'), std::string::npos) << path;
         }
@@ -252,11 +274,33 @@ TEST(Clips, MusicLoopsAreOggWithinBounds) {
 
 TEST(Voices, EveryInstructionAndPromptHasItsLine) {
     // Instruction ids of the donut game, and the prompts and praise lines played by code.
-    const std::vector<std::string> required = {
-        "add_sugar", "add_salt", "add_flour", "add_yeast", "add_water", "add_flavor", "mix_ingredients",
-        "refrigerate_dough", "rolling_board", "cut_donut_shape", "put_dough_on_pan", "fry_dough", "fry_donut",
-        "remove_donuts", "fill_jelly", "select_jelly", "inject_jelly", "select_glaze", "decorate",
-        "tap_to_play", "select_flavor", "make_more", "yummy", "super_job", "fantastic", "good_job", "great_job"};
+    const std::vector<std::string> required = {"add_sugar",
+                                               "add_salt",
+                                               "add_flour",
+                                               "add_yeast",
+                                               "add_water",
+                                               "add_flavor",
+                                               "mix_ingredients",
+                                               "refrigerate_dough",
+                                               "rolling_board",
+                                               "cut_donut_shape",
+                                               "put_dough_on_pan",
+                                               "fry_dough",
+                                               "fry_donut",
+                                               "remove_donuts",
+                                               "fill_jelly",
+                                               "select_jelly",
+                                               "inject_jelly",
+                                               "select_glaze",
+                                               "decorate",
+                                               "tap_to_play",
+                                               "select_flavor",
+                                               "make_more",
+                                               "yummy",
+                                               "super_job",
+                                               "fantastic",
+                                               "good_job",
+                                               "great_job"};
     for (const auto& id : required) EXPECT_TRUE(HasClip("audio/sfx/vo_" + id)) << "vo_" << id;
 }
 
@@ -277,10 +321,33 @@ TEST(Voices, EveryLineOfTheVoiceListIsSpokenAtAPlausibleLength) {
 }
 
 TEST(Effects, EveryActionSoundExists) {
-    const std::vector<std::string> required = {
-        "tap", "ding", "bonus", "pour", "crack", "drop", "whisk", "door", "tick", "clock_done", "roll", "cut",
-        "sizzle", "switch", "heated", "suck", "inject", "bite", "poof", "pickup", "whoosh", "pop", "fry",
-        "splat_candy_fish", "splat_jelly_fish", "splat_turtle", "splat_golden_donut"};
+    const std::vector<std::string> required = {"tap",
+                                               "ding",
+                                               "bonus",
+                                               "pour",
+                                               "crack",
+                                               "drop",
+                                               "whisk",
+                                               "door",
+                                               "tick",
+                                               "clock_done",
+                                               "roll",
+                                               "cut",
+                                               "sizzle",
+                                               "switch",
+                                               "heated",
+                                               "suck",
+                                               "inject",
+                                               "bite",
+                                               "poof",
+                                               "pickup",
+                                               "whoosh",
+                                               "pop",
+                                               "fry",
+                                               "splat_candy_fish",
+                                               "splat_jelly_fish",
+                                               "splat_turtle",
+                                               "splat_golden_donut"};
     for (const auto& id : required) EXPECT_TRUE(HasClip("audio/sfx/" + id)) << id;
 }
 
@@ -288,17 +355,17 @@ TEST(Effects, EveryActionSoundExists) {
 
 struct FlavourSet {
     std::string folder;
-    int frames;           // 0: one sprite named by the flavour; n: frames flavour1..flavourN
-    bool vanilla_too;     // vanilla has no flavouring step, so it has no flavouring bowl
+    int frames;        // 0: one sprite named by the flavour; n: frames flavour1..flavourN
+    bool vanilla_too;  // vanilla has no flavouring step, so it has no flavouring bowl
 };
 
 TEST(FlavourSprites, EveryFlavourHasEveryFlavourSprite) {
     const std::vector<FlavourSet> sets = {
-        {"sprites/game/mix/batter", 4, true}, {"sprites/game/mix/info", 0, true},
-        {"sprites/game/mix/flavor", 0, false}, {"sprites/game/chill/item", 0, true},
+        {"sprites/game/mix/batter", 4, true},    {"sprites/game/mix/info", 0, true},
+        {"sprites/game/mix/flavor", 0, false},   {"sprites/game/chill/item", 0, true},
         {"sprites/game/rolling/dough", 4, true}, {"sprites/game/rolling/cut", 0, true},
-        {"sprites/game/pan/dough", 0, true}, {"sprites/game/fry/raw", 0, true},
-        {"sprites/game/fry/final", 0, true}, {"sprites/game/decor/donut", 0, true},
+        {"sprites/game/pan/dough", 0, true},     {"sprites/game/fry/raw", 0, true},
+        {"sprites/game/fry/final", 0, true},     {"sprites/game/decor/donut", 0, true},
         {"sprites/select/card", 0, true},
     };
     for (const auto& set : sets) {
@@ -319,7 +386,8 @@ TEST(FlavourSprites, EveryFlavourHasEveryFlavourSprite) {
             if (set.frames > 0) {  // cross-faded frames must line up exactly
                 EXPECT_FALSE(HasSprite(set.folder + "/" + f + std::to_string(set.frames + 1)));
                 for (int i = 2; i <= set.frames && HasSprite(set.folder + "/" + f + "1"); ++i)
-                    EXPECT_EQ(SpriteSize(set.folder + "/" + f + std::to_string(i)), SpriteSize(set.folder + "/" + f + "1"));
+                    EXPECT_EQ(SpriteSize(set.folder + "/" + f + std::to_string(i)),
+                              SpriteSize(set.folder + "/" + f + "1"));
             }
         }
     }
@@ -328,8 +396,9 @@ TEST(FlavourSprites, EveryFlavourHasEveryFlavourSprite) {
 }
 
 TEST(DecorSprites, CategoriesHaveExactlyTheirItemsAndLayersFitTheDonut) {
-    const std::vector<std::pair<std::string, int>> categories = {
-        {"glaze", 6}, {"sprinkles", 6}, {"candies", 8}, {"fruits", 8}, {"uni_eyes", 6}, {"uni_mouth", 6}};
+    const std::vector<std::pair<std::string, int>> categories = {{"glaze", 6},    {"sprinkles", 6},
+                                                                 {"candies", 8},  {"fruits", 8},
+                                                                 {"uni_eyes", 6}, {"uni_mouth", 6}};
     const Size donut = SpriteSize("sprites/game/decor/donut/chocolate");
     for (const auto& [cat, count] : categories) {
         const std::string folder = "sprites/game/decor/" + cat;
@@ -348,16 +417,17 @@ TEST(DecorSprites, CategoriesHaveExactlyTheirItemsAndLayersFitTheDonut) {
 }
 
 TEST(PageSprites, BackgroundsCoverEveryScreenShapeAndShareOneSize) {
-    const std::vector<std::string> ids = {"mix", "chill", "rolling", "pan", "fry", "jelly", "jelly1",
-                                          "jelly2", "decor", "_1", "_2", "_3", "_4"};
+    const std::vector<std::string> ids = {"mix",   "chill",  "rolling", "pan",   "fry",
+                                          "jelly", "jelly1", "jelly2",  "decor", "_1",
+                                          "_2",    "_3",     "_4"};
     const Size first = SpriteSize("sprites/bg/mix");
     for (const auto& id : ids) {
         const std::string path = "sprites/bg/" + id;
         ASSERT_TRUE(HasSprite(path)) << path;
         EXPECT_EQ(SpriteSize(path), first) << path;
     }
-    for (const auto& path : {"sprites/bg/mix", "sprites/menu/bg", "sprites/select/bg", "sprites/splat/bg",
-                             "sprites/ui/loading/bg"}) {
+    for (const auto& path : {"sprites/bg/mix", "sprites/menu/bg", "sprites/select/bg",
+                             "sprites/splat/bg", "sprites/ui/loading/bg"}) {
         ASSERT_TRUE(HasSprite(path)) << path;
         const Size s = SpriteSize(path);
         EXPECT_GE(s.w, 1386) << path << ": too narrow for 19.5:9";
@@ -385,7 +455,8 @@ TEST(SplatSprites, KindsFitTheLaneAndEachHasSplashAndSound) {
         EXPECT_LE(std::max(SpriteSize(splash).w, SpriteSize(splash).h), 175);
         EXPECT_TRUE(HasClip(std::string("audio/sfx/splat_") + kind));
     }
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(HasSprite("sprites/splat/end/logo" + std::to_string(i)));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(HasSprite("sprites/splat/end/logo" + std::to_string(i)));
 }
 
 TEST(UiSprites, ButtonsAreBigEnoughToTouch) {

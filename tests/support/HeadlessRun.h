@@ -1,9 +1,10 @@
 #pragma once
 // A headless run of the engine for tests: offscreen target, null audio, fixed frame delta,
 // a fresh data folder, the repository's content.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/app/Runtime.h"
 
@@ -18,9 +19,10 @@ inline Engine::Settings HeadlessSettings(const std::string& dataDir) {
 }
 
 class HeadlessRun {
-public:
+  public:
     HeadlessRun() : HeadlessRun(FreshDataDir()) {}
-    explicit HeadlessRun(const std::string& dataDir) : dataDir(dataDir), rt(HeadlessSettings(dataDir)) {
+    explicit HeadlessRun(const std::string& dataDir)
+        : dataDir(dataDir), rt(HeadlessSettings(dataDir)) {
         rt.log.SetEcho(false);
     }
     ~HeadlessRun() {

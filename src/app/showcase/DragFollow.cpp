@@ -14,7 +14,9 @@ void DragFollow::OnPointerDown(Engine::PointerEventData&) {
     Rect().localScale = {pressedScale, pressedScale, 1};
 }
 
-void DragFollow::OnPointerUp(Engine::PointerEventData&) { Rect().localScale = {1, 1, 1}; }
+void DragFollow::OnPointerUp(Engine::PointerEventData&) {
+    Rect().localScale = {1, 1, 1};
+}
 
 void DragFollow::OnBeginDrag(Engine::PointerEventData& e) {
     _grabOffset = Rect().Position() - ToWorld(e.pressPosition);

@@ -12,7 +12,7 @@ class DragFollow : public Engine::Component,
                    public Engine::IBeginDragHandler,
                    public Engine::IDragHandler,
                    public Engine::IEndDragHandler {
-public:
+  public:
     float pressedScale = 0.92f;
 
     void OnPointerDown(Engine::PointerEventData& e) override;
@@ -26,7 +26,7 @@ public:
         f.Field("pressedScale", &DragFollow::pressedScale);
     }
 
-private:
+  private:
     Engine::Vec2 _grabOffset;  // pointer to pivot, in world space
 };
 

@@ -6,7 +6,7 @@
 namespace App::Showcase {
 
 class Spin : public Engine::Component {
-public:
+  public:
     float degreesPerSecond = 45;
     float pulse = 0;       // scale swing, 0 for none
     float pulseSpeed = 1;  // cycles per second
@@ -21,7 +21,7 @@ public:
         f.Field("pulseSpeed", &Spin::pulseSpeed);
     }
 
-private:
+  private:
     float _time = 0;
     float _baseScaleX = 0, _baseScaleY = 0;
 };

@@ -38,9 +38,13 @@ Runtime::~Runtime() {
     g_current = m_previous;
 }
 
-Runtime& Runtime::Current() { return *g_current; }
+Runtime& Runtime::Current() {
+    return *g_current;
+}
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() {
+    return g_current != nullptr;
+}
 
 bool Runtime::Frame(float dt) {
     m_input.clear();

@@ -22,13 +22,13 @@
 namespace Engine {
 
 struct FrameTime {
-    float deltaTime = 0;   // seconds, this frame
-    double time = 0;       // game time: sum of deltas since start
+    float deltaTime = 0;  // seconds, this frame
+    double time = 0;      // game time: sum of deltas since start
     std::int64_t frameCount = 0;
 };
 
 class Runtime {
-public:
+  public:
     // Headless settings give the offscreen backend; otherwise a window is opened.
     explicit Runtime(Settings settings);
     ~Runtime();
@@ -64,7 +64,7 @@ public:
     void Inject(const PointerInput& input) { m_injected.push_back(input); }
     bool Suspended() const { return m_window.suspended; }
 
-private:
+  private:
     void ApplyCanvasScalers();
 
     std::unique_ptr<Backend> m_backend;
@@ -76,6 +76,8 @@ private:
 };
 
 // Shorthand for the current run.
-inline Runtime& Rt() { return Runtime::Current(); }
+inline Runtime& Rt() {
+    return Runtime::Current();
+}
 
 }  // namespace Engine

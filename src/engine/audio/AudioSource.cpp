@@ -7,7 +7,9 @@ namespace Engine {
 namespace {
 
 // Sources may outlive the run in tests that build objects by hand.
-AudioOut* Output() { return Runtime::Exists() ? &Runtime::Current().Audio() : nullptr; }
+AudioOut* Output() {
+    return Runtime::Exists() ? &Runtime::Current().Audio() : nullptr;
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Update(float) {
     if (voice < 0) return;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class AudioSource : public Component {
-public:
+  public:
     ClipPtr clip;
     float volume = 1;
     bool loop = false;
@@ -40,7 +40,7 @@ public:
 
 // The sound output: a mixer in window runs, a clock in headless runs.
 class AudioOut {
-public:
+  public:
     virtual ~AudioOut() = default;
     // Starts `source` on a free voice; returns the voice or -1.
     virtual int Start(AudioSource& source) = 0;

@@ -8,9 +8,15 @@ namespace Engine {
 
 namespace {
 
-std::uint32_t U16(FileBytes b, std::size_t at) { return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8; }
-std::uint32_t U32(FileBytes b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
-std::uint64_t U64(FileBytes b, std::size_t at) { return U32(b, at) | std::uint64_t(U32(b, at + 4)) << 32; }
+std::uint32_t U16(FileBytes b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8;
+}
+std::uint32_t U32(FileBytes b, std::size_t at) {
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+std::uint64_t U64(FileBytes b, std::size_t at) {
+    return U32(b, at) | std::uint64_t(U32(b, at + 4)) << 32;
+}
 
 bool HasTag(FileBytes b, std::size_t at, const char* tag) {
     const std::size_t n = std::strlen(tag);

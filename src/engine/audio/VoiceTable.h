@@ -10,7 +10,7 @@
 namespace Engine {
 
 class VoiceTable {
-public:
+  public:
     static constexpr int kSlots = 32;
 
     struct Voice {
@@ -69,7 +69,7 @@ public:
         return float(std::min(v->time, v->length));
     }
 
-private:
+  private:
     static constexpr int kMaxStarts = INT_MAX / kSlots - 1;
 
     std::array<Voice, kSlots> m_voices{};

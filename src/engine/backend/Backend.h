@@ -21,7 +21,7 @@ struct WindowState {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual Vec2 ScreenSize() const = 0;
     // Collects the pointer input since the last call and the window state.

@@ -17,7 +17,7 @@ using SubscriptionId = std::uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     SubscriptionId Add(Fn fn) { return Push(std::move(fn), {}); }
@@ -72,7 +72,7 @@ public:
 
     void operator()(Args... args) { Invoke(args...); }
 
-private:
+  private:
     struct Entry {
         SubscriptionId id;
         Fn fn;

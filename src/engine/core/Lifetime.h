@@ -6,7 +6,7 @@
 namespace Engine {
 
 class Lifetime {
-public:
+  public:
     Lifetime() : m_token(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) : Lifetime() {}  // a copy is a new life
     Lifetime& operator=(const Lifetime&) { return *this; }
@@ -14,7 +14,7 @@ public:
 
     std::weak_ptr<const void> Token() const { return m_token; }
 
-private:
+  private:
     std::shared_ptr<const char> m_token;
 };
 

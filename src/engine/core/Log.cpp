@@ -9,9 +9,13 @@ void Log::Error(std::string_view message) {
     Write("error", message);
 }
 
-void Log::Warning(std::string_view message) { Write("warning", message); }
+void Log::Warning(std::string_view message) {
+    Write("warning", message);
+}
 
-void Log::Info(std::string_view message) { Write("info", message); }
+void Log::Info(std::string_view message) {
+    Write("info", message);
+}
 
 bool Log::Contains(std::string_view fragment) const {
     for (const auto& line : m_lines)

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class Log {
-public:
+  public:
     void Error(std::string_view message);
     void Warning(std::string_view message);
     void Info(std::string_view message);
@@ -18,7 +18,7 @@ public:
     void Clear();
     void SetEcho(bool echo) { m_echo = echo; }
 
-private:
+  private:
     void Write(std::string_view level, std::string_view message);
     std::vector<std::string> m_lines;
     std::vector<std::string> m_errors;

@@ -98,9 +98,15 @@ void EventSystem::Dispatch(const std::vector<PointerInput>& input, SceneManager&
         PointerState* s = opens ? Acquire(in.pointerId, in.position) : Find(in.pointerId);
         if (!s) continue;
         switch (in.kind) {
-            case PointerInput::Kind::Down: Down(*s, in.position, scenes); break;
-            case PointerInput::Kind::Move: Move(*s, in.position, scenes); break;
-            case PointerInput::Kind::Up: Up(*s, in.position, scenes); break;
+            case PointerInput::Kind::Down:
+                Down(*s, in.position, scenes);
+                break;
+            case PointerInput::Kind::Move:
+                Move(*s, in.position, scenes);
+                break;
+            case PointerInput::Kind::Up:
+                Up(*s, in.position, scenes);
+                break;
         }
     }
 }

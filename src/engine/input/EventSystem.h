@@ -35,7 +35,7 @@ namespace Engine {
 class SceneManager;
 
 class EventSystem {
-public:
+  public:
     float dragThreshold = 10;
 
     void Dispatch(const std::vector<PointerInput>& input, SceneManager& scenes);
@@ -52,7 +52,7 @@ public:
     // Simultaneous pointers beyond this are ignored.
     static constexpr std::size_t kMaxPointers = 16;
 
-private:
+  private:
     // One per pointer id. The mouse keeps its slot, so hovering gives its next press a delta;
     // a finger frees its slot on release.
     struct PointerState {

@@ -51,7 +51,9 @@ bool Tokenize(std::string_view line, std::vector<Token>& out) {
     return true;
 }
 
-bool IsPath(const Token& t) { return !t.quoted && t.text.size() > 1 && t.text[0] == '@'; }
+bool IsPath(const Token& t) {
+    return !t.quoted && t.text.size() > 1 && t.text[0] == '@';
+}
 
 template <class T>
 bool ParseNumber(const Token& t, T& out) {
@@ -72,7 +74,9 @@ bool ParsePoint(const Token& x, const Token& y, Vec2& out) {
 
 using Args = std::vector<Token>;
 
-bool ParseNothing(const Args& a, ScriptCommand&) { return a.size() == 1; }
+bool ParseNothing(const Args& a, ScriptCommand&) {
+    return a.size() == 1;
+}
 
 bool ParsePath(const Args& a, ScriptCommand& c) {
     if (a.size() != 2 || !IsPath(a[1])) return false;
@@ -231,10 +235,14 @@ void ScriptPlayer::Step(Runtime& rt) {
 
 bool ScriptPlayer::Run(const ScriptCommand& c, Runtime& rt) {
     switch (c.op) {
-        case Op::Tap: return RunTap(c, rt);
-        case Op::Drag: return RunDrag(c, rt);
-        case Op::Press: return RunPointer(c, rt, PointerInput::Kind::Down);
-        case Op::Move: return RunPointer(c, rt, PointerInput::Kind::Move);
+        case Op::Tap:
+            return RunTap(c, rt);
+        case Op::Drag:
+            return RunDrag(c, rt);
+        case Op::Press:
+            return RunPointer(c, rt, PointerInput::Kind::Down);
+        case Op::Move:
+            return RunPointer(c, rt, PointerInput::Kind::Move);
         case Op::Release:
             Inject(rt, PointerInput::Kind::Up, PointerPosition());
             Done();

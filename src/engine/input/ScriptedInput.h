@@ -39,8 +39,21 @@ class SceneObject;
 
 struct ScriptCommand {
     enum class Op {
-        Tap, Press, Move, Release, Drag, Wait, Pointer, Screenshot,
-        ExpectActive, ExpectInactive, ExpectText, ExpectNear, ExpectScene, ExpectLog, ExpectNoLog
+        Tap,
+        Press,
+        Move,
+        Release,
+        Drag,
+        Wait,
+        Pointer,
+        Screenshot,
+        ExpectActive,
+        ExpectInactive,
+        ExpectText,
+        ExpectNear,
+        ExpectScene,
+        ExpectLog,
+        ExpectNoLog
     };
     Op op = Op::Wait;
     int line = 0;
@@ -49,11 +62,11 @@ struct ScriptCommand {
     std::string text;   // expected text, scene name, log fragment or screenshot file
     Vec2 point;         // screen point, drag offset or expected world position
     float tolerance = 0;
-    int count = 0;      // frames, or the pointer id
+    int count = 0;  // frames, or the pointer id
 };
 
 class ScriptPlayer {
-public:
+  public:
     // Parse errors go to the log and to Failures() as "script line N: ...".
     ScriptPlayer(std::string_view text, Log& log);
     static ScriptPlayer FromFile(const std::string& path, Log& log);
@@ -65,7 +78,7 @@ public:
     const std::vector<std::string>& Failures() const { return m_failures; }
     const std::vector<ScriptCommand>& Commands() const { return m_commands; }
 
-private:
+  private:
     bool Run(const ScriptCommand& c, Runtime& rt);
     bool RunTap(const ScriptCommand& c, Runtime& rt);
     bool RunDrag(const ScriptCommand& c, Runtime& rt);

@@ -37,11 +37,17 @@ void ParticleSystem::Play() {
     m_emitDebt = 0;
 }
 
-void ParticleSystem::Stop() { m_emitting = false; }
+void ParticleSystem::Stop() {
+    m_emitting = false;
+}
 
-void ParticleSystem::Clear() { m_particles.clear(); }
+void ParticleSystem::Clear() {
+    m_particles.clear();
+}
 
-bool ParticleSystem::IsPlaying() const { return m_emitting || !m_particles.empty(); }
+bool ParticleSystem::IsPlaying() const {
+    return m_emitting || !m_particles.empty();
+}
 
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;

@@ -11,18 +11,18 @@
 namespace Engine {
 
 class ParticleSystem : public Component, public CustomDrawable {
-public:
+  public:
     SpritePtr sprite;
     bool looping = true;
     bool playOnAwake = true;
-    float duration = 1;          // seconds of one emission cycle
-    float rate = 20;             // particles per second
-    int burst = 0;               // particles at the start of each cycle
+    float duration = 1;  // seconds of one emission cycle
+    float rate = 20;     // particles per second
+    int burst = 0;       // particles at the start of each cycle
     float lifetime = 1;
-    float speed = 100;           // world units per second
-    float speedSpread = 0.3f;    // fraction of random speed variation
-    float direction = 90;        // degrees, 90 is up
-    float spread = 30;           // degrees either side
+    float speed = 100;         // world units per second
+    float speedSpread = 0.3f;  // fraction of random speed variation
+    float direction = 90;      // degrees, 90 is up
+    float spread = 30;         // degrees either side
     Vec2 gravity{0, -200};
     float startSize = 24, endSize = 8;
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
@@ -32,8 +32,8 @@ public:
     BlendMode blend = BlendMode::Normal;
 
     void Play();
-    void Stop();      // stops emitting; live particles fade out
-    void Clear();     // removes live particles
+    void Stop();             // stops emitting; live particles fade out
+    void Clear();            // removes live particles
     bool IsPlaying() const;  // emitting, or particles still alive
     int AliveCount() const { return int(m_particles.size()); }
     // Emits `count` particles now.
@@ -68,7 +68,7 @@ public:
         f.Field("blend", &ParticleSystem::blend);
     }
 
-private:
+  private:
     void Reserve();
     void Age(float dt);
     void EmitOverTime(float dt);

@@ -10,7 +10,7 @@ namespace Engine {
 class Log;
 
 class DataFolder {
-public:
+  public:
     DataFolder(std::string root, Log& log) : m_root(std::move(root)), m_log(log) {}
 
     const std::string& Root() const { return m_root; }
@@ -24,7 +24,7 @@ public:
     // Moves a damaged file aside under a new name; returns that name or empty.
     std::string KeepAside(std::string_view path) const;
 
-private:
+  private:
     std::string m_root;
     Log& m_log;
 };

@@ -1,8 +1,9 @@
 #include "engine/platform/Settings.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace Engine {
 

@@ -1,10 +1,11 @@
 #include "engine/platform/UrlOpener.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "engine/core/Log.h"
 

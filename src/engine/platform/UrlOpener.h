@@ -10,13 +10,13 @@ namespace Engine {
 class Log;
 
 class UrlOpener {
-public:
+  public:
     UrlOpener(bool record, Log& log) : m_record(record), m_log(log) {}
     bool Open(std::string_view url);
     const std::vector<std::string>& Opened() const { return m_opened; }
     static bool IsWebUrl(std::string_view url);
 
-private:
+  private:
     void ReapFinished();
 
     bool m_record;

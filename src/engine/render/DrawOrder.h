@@ -1,8 +1,8 @@
 #pragma once
 // The order things are drawn in, shared by the renderer and the pointer raycaster: roots by
 // their canvas's sorting order (stable, persistent scene first), then hierarchy order.
-#include <utility>
 #include <array>
+#include <utility>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"

@@ -25,7 +25,8 @@ bool ToRgba(SDL_Surface* loaded, Texture& out, std::string& error) {
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(out.rgba.data() + row * std::size_t(y),
-                    static_cast<const unsigned char*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
+                    static_cast<const unsigned char*>(rgba->pixels) +
+                        std::size_t(y) * std::size_t(rgba->pitch),
                     row);
     SDL_UnlockSurface(rgba.get());
     return true;
@@ -81,9 +82,9 @@ bool EncodePng(const Texture& texture, std::vector<unsigned char>& out, std::str
     if (texture.width <= 0 || texture.height <= 0 ||
         texture.rgba.size() != std::size_t(texture.width) * std::size_t(texture.height) * 4)
         return (error = "the texture's size and pixels disagree", false);
-    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(texture.rgba.data()),
-                                                       texture.width, texture.height, 32,
-                                                       texture.width * 4, SDL_PIXELFORMAT_RGBA32));
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(texture.rgba.data()), texture.width, texture.height, 32,
+        texture.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return (error = SDL_GetError(), false);
     out.clear();
     SDL_RWops* rw = VectorWriter(out);

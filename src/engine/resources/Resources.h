@@ -18,9 +18,9 @@ class Log;
 // Pixels decoded once; the renderer makes its texture on first draw.
 struct Sprite {
     std::string path;
-    int width = 0, height = 0;          // native size in pixels
-    std::vector<unsigned char> rgba;    // width * height * 4, straight alpha
-    mutable void* texture = nullptr;    // owned by the render device
+    int width = 0, height = 0;        // native size in pixels
+    std::vector<unsigned char> rgba;  // width * height * 4, straight alpha
+    mutable void* texture = nullptr;  // owned by the render device
     mutable const void* textureOwner = nullptr;
     ~Sprite();
     Vec2 NativeSize() const { return {float(width), float(height)}; }
@@ -45,7 +45,7 @@ struct Font {
 using FontPtr = std::shared_ptr<const Font>;
 
 class Resources {
-public:
+  public:
     Resources(std::string contentDir, Log& log);
     ~Resources();
 
@@ -68,7 +68,7 @@ public:
     // Quiet lookups: no log line when missing (pieces that probe optional sprites).
     SpritePtr TryLoadSprite(std::string_view path);
 
-private:
+  private:
     SpritePtr Decode(std::string_view path, bool logMissing);
 
     std::string m_contentDir;

@@ -55,13 +55,16 @@ bool ReadLength(AudioClip& clip, const std::string& file, std::string& problem) 
     return true;
 }
 
-bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+bool MixerOpen() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
 
 ClipPtr OpenClip(const std::string& path, const std::string& file, std::string& problem) {
     auto clip = std::make_shared<AudioClip>();
     clip->path = path;
     clip->name = fs::path(file).stem().string();
-    const bool ok = MixerOpen() ? DecodeWithMixer(*clip, file, problem) : ReadLength(*clip, file, problem);
+    const bool ok =
+        MixerOpen() ? DecodeWithMixer(*clip, file, problem) : ReadLength(*clip, file, problem);
     return ok ? clip : nullptr;
 }
 
@@ -86,7 +89,8 @@ ClipPtr Resources::LoadClip(std::string_view path) {
 }
 
 bool Resources::HasClip(std::string_view path) const {
-    if (auto it = m_clips.find(std::string(path)); it != m_clips.end()) return it->second != nullptr;
+    if (auto it = m_clips.find(std::string(path)); it != m_clips.end())
+        return it->second != nullptr;
     return !FindFile(path, kClipExtensions).empty();
 }
 
@@ -105,7 +109,8 @@ std::vector<ClipPtr> Resources::LoadClipsIn(std::string_view folder) {
 
     std::vector<ClipPtr> clips;
     for (const std::string& name : names)
-        if (ClipPtr clip = LoadClip(std::string(folder) + "/" + name)) clips.push_back(std::move(clip));
+        if (ClipPtr clip = LoadClip(std::string(folder) + "/" + name))
+            clips.push_back(std::move(clip));
     return clips;
 }
 

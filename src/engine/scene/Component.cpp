@@ -5,9 +5,13 @@
 
 namespace Engine {
 
-RectTransform& Component::Rect() const { return m_object->rect; }
+RectTransform& Component::Rect() const {
+    return m_object->rect;
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled && m_object->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && m_object->ActiveInHierarchy();
+}
 
 std::string Component::Describe() const {
     return m_object->Path() + " (" + (m_type ? m_type->name : std::string("component")) + ")";

@@ -11,7 +11,7 @@ class RectTransform;
 struct ComponentType;
 
 class Component : public Lifetime {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -38,7 +38,7 @@ public:
     virtual bool UpdatesItself() const { return false; }
     virtual void Update(float dt) { (void)dt; }
 
-private:
+  private:
     friend class SceneObject;
     SceneObject* m_object = nullptr;
     const ComponentType* m_type = nullptr;

@@ -21,7 +21,7 @@ struct ComponentType {
 };
 
 class ComponentTypes {
-public:
+  public:
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
 
@@ -37,7 +37,7 @@ public:
         Add(std::move(t));
     }
 
-private:
+  private:
     static void Add(ComponentType type);
 };
 

@@ -30,7 +30,7 @@ static bool ReadHexColor(const std::string& s, Color& out) {
         unsigned byte = 0;
         for (int k = 0; k < 2; ++k) {
             char c = s[1 + i * 2 + k];
-            int d = (c >= '0' && c <= '9') ? c - '0'
+            int d = (c >= '0' && c <= '9')   ? c - '0'
                     : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                              : -1;
@@ -69,8 +69,8 @@ void ReadFields(const std::vector<FieldInfo>& fields, const nlohmann::json& j, v
 }
 
 template <class P, class Has, class Load>
-static bool ReadResource(const nlohmann::json& j, P& out, LoadContext& ctx, const char* kind, Has has,
-                         Load load) {
+static bool ReadResource(const nlohmann::json& j, P& out, LoadContext& ctx, const char* kind,
+                         Has has, Load load) {
     if (j.is_null()) {
         out.reset();
         return true;

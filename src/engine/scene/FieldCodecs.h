@@ -5,8 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -20,7 +20,8 @@
 namespace Engine {
 
 template <class T>
-struct HasDescribe<T, std::void_t<decltype(T::template Describe<Fields<T>>(std::declval<Fields<T>&>()))>>
+struct HasDescribe<
+    T, std::void_t<decltype(T::template Describe<Fields<T>>(std::declval<Fields<T>&>()))>>
     : std::true_type {};
 
 // A number that does not fit the field is refused rather than wrapped or overflowed.
@@ -91,7 +92,9 @@ std::string RegisteredName(const std::type_info& type);
 template <>
 struct Codec<Vec2> {
     static const char* Name() { return "vector2 [x, y]"; }
-    static bool Read(const nlohmann::json& j, Vec2& v, LoadContext&) { return ReadFloats(j, &v.x, 2); }
+    static bool Read(const nlohmann::json& j, Vec2& v, LoadContext&) {
+        return ReadFloats(j, &v.x, 2);
+    }
     static void Remap(Vec2&, const RemapTable&) {}
 };
 
@@ -144,14 +147,18 @@ bool ReadClip(const nlohmann::json& j, ClipPtr& out, LoadContext& ctx);
 template <>
 struct Codec<SpritePtr> {
     static const char* Name() { return "sprite path"; }
-    static bool Read(const nlohmann::json& j, SpritePtr& s, LoadContext& ctx) { return ReadSprite(j, s, ctx); }
+    static bool Read(const nlohmann::json& j, SpritePtr& s, LoadContext& ctx) {
+        return ReadSprite(j, s, ctx);
+    }
     static void Remap(SpritePtr&, const RemapTable&) {}
 };
 
 template <>
 struct Codec<ClipPtr> {
     static const char* Name() { return "clip path"; }
-    static bool Read(const nlohmann::json& j, ClipPtr& c, LoadContext& ctx) { return ReadClip(j, c, ctx); }
+    static bool Read(const nlohmann::json& j, ClipPtr& c, LoadContext& ctx) {
+        return ReadClip(j, c, ctx);
+    }
     static void Remap(ClipPtr&, const RemapTable&) {}
 };
 
@@ -177,7 +184,8 @@ struct Codec<Ref<T>> {
         T* target = r.Get();
         if (!target) return;
         if constexpr (std::is_same_v<T, SceneObject>) {
-            if (auto it = m.find(target); it != m.end()) r.Reset(static_cast<SceneObject*>(it->second));
+            if (auto it = m.find(target); it != m.end())
+                r.Reset(static_cast<SceneObject*>(it->second));
         } else {
             // Keys are the Component base, which may sit at another address than T.
             const void* key = static_cast<const Component*>(target);
@@ -186,7 +194,7 @@ struct Codec<Ref<T>> {
         }
     }
 
-private:
+  private:
     static T* Target(SceneObject* o) {
         if constexpr (std::is_same_v<T, SceneObject>)
             return o;
@@ -228,8 +236,8 @@ bool Codec<T, std::enable_if_t<HasDescribe<T>::value && !std::is_base_of_v<Compo
 
 template <class C>
 template <class T, class B>
-    requires std::is_base_of_v<B, C>
-Fields<C>& Fields<C>::Field(const char* name, T B::*member) {
+requires std::is_base_of_v<B, C> Fields<C>
+&Fields<C>::Field(const char* name, T B::*member) {
     FieldInfo info;
     info.name = name;
     info.typeName = Codec<T>::Name();

@@ -8,12 +8,11 @@
 //   }
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -39,10 +38,9 @@ struct HasDescribe : std::false_type {};
 
 template <class C>
 class Fields {
-public:
+  public:
     template <class T, class B>
-        requires std::is_base_of_v<B, C>
-    Fields& Field(const char* name, T B::*member);
+    requires std::is_base_of_v<B, C> Fields& Field(const char* name, T B::*member);
 
     std::vector<FieldInfo> list;
 };

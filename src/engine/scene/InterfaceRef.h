@@ -9,7 +9,7 @@ namespace Engine {
 
 template <class T>
 class InterfaceRef {
-public:
+  public:
     InterfaceRef() = default;
     explicit InterfaceRef(T* piece)
         : m_piece(piece), m_life(dynamic_cast<Component*>(piece)), m_watched(bool(m_life)) {}
@@ -19,7 +19,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool Refers(const T* piece) const { return m_piece == piece; }
 
-private:
+  private:
     T* m_piece = nullptr;
     Ref<Component> m_life;
     bool m_watched = false;

@@ -10,7 +10,9 @@ std::string LoadContext::Where() const {
     return w;
 }
 
-void LoadContext::Problem(std::string_view what) { problems.push_back(Where() + ": " + std::string(what)); }
+void LoadContext::Problem(std::string_view what) {
+    problems.push_back(Where() + ": " + std::string(what));
+}
 
 SceneObject* ResolvePath(std::string_view path, const std::vector<SceneObject*>& roots) {
     if (!path.empty() && path.front() == '@') path.remove_prefix(1);

@@ -12,15 +12,16 @@ class SceneObject;
 class Resources;
 
 struct PendingRef {
-    std::string path;  // "@Root/Child"
-    std::string where;  // "file: object path: field"
-    std::string expected;  // the type named in messages
+    std::string path;                          // "@Root/Child"
+    std::string where;                         // "file: object path: field"
+    std::string expected;                      // the type named in messages
     std::function<bool(SceneObject*)> assign;  // false: the target lacks the expected type
 };
 
 class LoadContext {
-public:
-    LoadContext(std::string file, Resources* resources) : m_file(std::move(file)), m_resources(resources) {}
+  public:
+    LoadContext(std::string file, Resources* resources)
+        : m_file(std::move(file)), m_resources(resources) {}
 
     // "file: object path: field: problem"
     void Problem(std::string_view what);
@@ -35,7 +36,7 @@ public:
     std::vector<std::string> problems;
     std::vector<PendingRef> refs;
 
-private:
+  private:
     std::string m_file;
     Resources* m_resources;
 };

@@ -32,9 +32,13 @@ static Vec2 AnchorReference(const RectTransform& rt) {
     return lo + Vec2::Scale(hi - lo, rt.pivot);
 }
 
-Vec2 RectTransform::LocalPosition() const { return AnchorReference(*this) + anchoredPosition; }
+Vec2 RectTransform::LocalPosition() const {
+    return AnchorReference(*this) + anchoredPosition;
+}
 
-void RectTransform::SetLocalPosition(Vec2 p) { anchoredPosition = p - AnchorReference(*this); }
+void RectTransform::SetLocalPosition(Vec2 p) {
+    anchoredPosition = p - AnchorReference(*this);
+}
 
 Affine RectTransform::LocalMatrix() const {
     return Affine::TRS(LocalPosition(), localEulerAngles.z, {localScale.x, localScale.y});
@@ -76,7 +80,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
         sizeDelta.y = size - parent.y * (anchorMax.y - anchorMin.y);
 }
 
-Vec2 RectTransform::WorldToLocal(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+Vec2 RectTransform::WorldToLocal(Vec2 world) const {
+    return WorldMatrix().Inverse().Apply(world);
+}
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {
     Affine m = WorldMatrix();

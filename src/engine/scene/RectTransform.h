@@ -8,7 +8,7 @@ namespace Engine {
 class SceneObject;
 
 class RectTransform {
-public:
+  public:
     explicit RectTransform(SceneObject& owner) : m_owner(owner) {}
 
     Vec2 anchorMin{0.5f, 0.5f};
@@ -16,7 +16,7 @@ public:
     Vec2 anchoredPosition{};
     Vec2 sizeDelta{100, 100};
     Vec2 pivot{0.5f, 0.5f};
-    Vec3 localEulerAngles{};  // degrees; drawing uses z
+    Vec3 localEulerAngles{};   // degrees; drawing uses z
     Vec3 localScale{1, 1, 1};  // z is ignored when drawing
 
     SceneObject& Object() const { return m_owner; }
@@ -47,7 +47,7 @@ public:
     // World-space corners: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec2 out[4]) const;
 
-private:
+  private:
     SceneObject& m_owner;
 };
 

@@ -9,14 +9,15 @@ namespace Engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
 
     void Reset(T* target = nullptr) {
         m_ptr = target;
-        m_life = target ? static_cast<const Lifetime*>(target)->Token() : std::weak_ptr<const void>{};
+        m_life =
+            target ? static_cast<const Lifetime*>(target)->Token() : std::weak_ptr<const void>{};
     }
     T* Get() const { return m_life.expired() ? nullptr : m_ptr; }
     T* operator->() const { return Get(); }
@@ -25,7 +26,7 @@ public:
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     T* m_ptr = nullptr;
     std::weak_ptr<const void> m_life;
 };

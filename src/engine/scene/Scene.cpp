@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Scene::~Scene() { m_roots.clear(); }
+Scene::~Scene() {
+    m_roots.clear();
+}
 
 SceneObject& Scene::CreateRoot(std::string name) {
     auto obj = std::make_unique<SceneObject>(std::move(name));
@@ -23,7 +25,8 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> obj, int index) {
 }
 
 std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& obj) {
-    auto it = std::find_if(m_roots.begin(), m_roots.end(), [&](auto& r) { return r.get() == &obj; });
+    auto it =
+        std::find_if(m_roots.begin(), m_roots.end(), [&](auto& r) { return r.get() == &obj; });
     if (it == m_roots.end()) return nullptr;
     auto owned = std::move(*it);
     m_roots.erase(it);

@@ -12,7 +12,7 @@
 namespace Engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : m_name(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -46,7 +46,7 @@ public:
     // Tells every component it goes (OnDestroy), then deletes all objects.
     void DestroyAll();
 
-private:
+  private:
     std::string m_name;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
 };

@@ -9,7 +9,8 @@ namespace Engine {
 using nlohmann::json;
 
 static void ReadVec2(const json& j, const char* key, Vec2& out, LoadContext& ctx) {
-    if (!ReadFloats(j, &out.x, 2)) ctx.Problem(std::string("rect.") + key + ": wrong type, expected [x, y]");
+    if (!ReadFloats(j, &out.x, 2))
+        ctx.Problem(std::string("rect.") + key + ": wrong type, expected [x, y]");
 }
 
 static void ReadRect(const json& j, RectTransform& rt, LoadContext& ctx) {
@@ -18,22 +19,29 @@ static void ReadRect(const json& j, RectTransform& rt, LoadContext& ctx) {
         return;
     }
     for (auto& [key, v] : j.items()) {
-        if (key == "anchorMin") ReadVec2(v, "anchorMin", rt.anchorMin, ctx);
-        else if (key == "anchorMax") ReadVec2(v, "anchorMax", rt.anchorMax, ctx);
+        if (key == "anchorMin")
+            ReadVec2(v, "anchorMin", rt.anchorMin, ctx);
+        else if (key == "anchorMax")
+            ReadVec2(v, "anchorMax", rt.anchorMax, ctx);
         else if (key == "anchor") {
             ReadVec2(v, "anchor", rt.anchorMin, ctx);
             rt.anchorMax = rt.anchorMin;
-        } else if (key == "anchoredPosition") ReadVec2(v, "anchoredPosition", rt.anchoredPosition, ctx);
-        else if (key == "sizeDelta") ReadVec2(v, "sizeDelta", rt.sizeDelta, ctx);
-        else if (key == "pivot") ReadVec2(v, "pivot", rt.pivot, ctx);
+        } else if (key == "anchoredPosition")
+            ReadVec2(v, "anchoredPosition", rt.anchoredPosition, ctx);
+        else if (key == "sizeDelta")
+            ReadVec2(v, "sizeDelta", rt.sizeDelta, ctx);
+        else if (key == "pivot")
+            ReadVec2(v, "pivot", rt.pivot, ctx);
         else if (key == "rotation") {
             float z = 0;
-            if (ReadFloat(v, z)) rt.localEulerAngles = {0, 0, z};
+            if (ReadFloat(v, z))
+                rt.localEulerAngles = {0, 0, z};
             else if (!ReadFloats(v, &rt.localEulerAngles.x, 3))
                 ctx.Problem("rect.rotation: wrong type, expected z or [x, y, z]");
         } else if (key == "scale") {
             const bool flat = v.is_array() && v.size() == 2;
-            if (flat && ReadFloats(v, &rt.localScale.x, 2)) rt.localScale.z = 1;
+            if (flat && ReadFloats(v, &rt.localScale.x, 2))
+                rt.localScale.z = 1;
             else if (flat || !ReadFloats(v, &rt.localScale.x, 3))
                 ctx.Problem("rect.scale: wrong type, expected [x, y] or [x, y, z]");
         } else
@@ -78,16 +86,20 @@ void BuildObject(const json& j, Scene& scene, SceneObject* parent, LoadContext& 
         if (key == "name") {
             if (!v.is_string()) ctx.Problem("name: wrong type, expected string");
         } else if (key == "active") {
-            if (v.is_boolean()) obj.SetActive(v.get<bool>());
-            else ctx.Problem("active: wrong type, expected bool");
+            if (v.is_boolean())
+                obj.SetActive(v.get<bool>());
+            else
+                ctx.Problem("active: wrong type, expected bool");
         } else if (key == "rect") {
             ReadRect(v, obj.rect, ctx);
         } else if (key == "components") {
-            if (!v.is_array()) ctx.Problem("components: wrong type, expected list");
+            if (!v.is_array())
+                ctx.Problem("components: wrong type, expected list");
             else
                 for (auto& c : v) BuildComponent(c, obj, ctx);
         } else if (key == "children") {
-            if (!v.is_array()) ctx.Problem("children: wrong type, expected list");
+            if (!v.is_array())
+                ctx.Problem("children: wrong type, expected list");
             else
                 for (auto& c : v) BuildObject(c, scene, &obj, ctx);
         } else {
@@ -132,7 +144,8 @@ void ResolveRefs(LoadContext& ctx, const std::vector<SceneObject*>& roots) {
     for (auto& ref : ctx.refs) {
         SceneObject* target = ResolvePath(ref.path, roots);
         if (!target)
-            ctx.problems.push_back(ref.where + ": broken reference '" + ref.path + "': no such object");
+            ctx.problems.push_back(ref.where + ": broken reference '" + ref.path +
+                                   "': no such object");
         else if (!ref.assign(target))
             ctx.problems.push_back(ref.where + ": broken reference '" + ref.path + "': no " +
                                    ref.expected + " there");

@@ -8,10 +8,9 @@
 // Problems are collected as "file: object path: field: problem"; a broken part is skipped and
 // the rest still loads.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Scene.h"

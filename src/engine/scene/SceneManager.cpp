@@ -15,7 +15,9 @@ static std::string ScenePath(std::string_view name) {
 
 SceneManager::SceneManager() : m_active(std::make_unique<Scene>("(empty)")) {}
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
     std::error_code ec;

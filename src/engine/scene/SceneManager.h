@@ -14,7 +14,7 @@
 namespace Engine {
 
 class SceneManager {
-public:
+  public:
     SceneManager();
     ~SceneManager();
 
@@ -57,7 +57,7 @@ public:
     }
     void UnloadAll();
 
-private:
+  private:
     bool Switch(std::string_view name, std::string_view text);
     void FlushDestroyedObjects();
     void FlushDestroyedComponents();

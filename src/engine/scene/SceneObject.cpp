@@ -156,7 +156,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c, std::type_index type) {
     c->m_type = ComponentTypes::Find(type);
     Component& ref = *c;
     m_components.push_back(std::move(c));
-    if (ref.UpdatesItself() && Runtime::Exists()) Runtime::Current().scenes.RegisterSelfUpdating(ref);
+    if (ref.UpdatesItself() && Runtime::Exists())
+        Runtime::Current().scenes.RegisterSelfUpdating(ref);
     if (m_awake) ref.Awake();
 }
 

@@ -18,7 +18,7 @@ class Scene;
 struct ComponentType;
 
 class SceneObject : public Lifetime {
-public:
+  public:
     explicit SceneObject(std::string name = "Object");
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -119,7 +119,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Scene;
     friend class SceneManager;
     // Takes this object out of its parent's children or its scene's roots.

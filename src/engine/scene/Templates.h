@@ -15,7 +15,7 @@ class Log;
 class Resources;
 
 class Templates {
-public:
+  public:
     Templates(Resources& resources, Log& log);
     ~Templates();
 
@@ -23,7 +23,7 @@ public:
     const SceneObject* Load(std::string_view path);
     void Unload(std::string_view path);
 
-private:
+  private:
     SceneObject* Read(const std::string& path);
 
     Resources& m_resources;

@@ -6,7 +6,7 @@ namespace Engine {
 
 // A root canvas: its subtree is drawn and hit-tested; higher sorting orders draw on top.
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
 
     template <class F>
@@ -20,7 +20,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 // Scales a root canvas so that its reference resolution fits the screen. Applied by the
 // engine before every frame's update, so pieces always read the current layout.
 class CanvasScaler : public Component {
-public:
+  public:
     Vec2 referenceResolution{1136, 640};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0 width, 1 height
@@ -38,7 +38,7 @@ public:
 
 // The render camera maps world to screen one to one (world space is screen pixels).
 class Camera : public Component {
-public:
+  public:
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec2 world) const;
     static Camera* Main();  // the first camera of the active scene, or null

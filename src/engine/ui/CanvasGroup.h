@@ -6,7 +6,7 @@ namespace Engine {
 // Alpha multiplies down the subtree; a group that is not interactable or does not block
 // raycasts takes its subtree out of pointer hits.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

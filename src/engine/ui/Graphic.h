@@ -8,7 +8,7 @@
 namespace Engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
     std::string material;  // a named render effect from content/materials.json; empty: none

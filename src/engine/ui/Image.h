@@ -10,7 +10,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 enum class ImageType { Simple = 0, Filled = 3 };
 
 class Image : public Graphic {
-public:
+  public:
     SpritePtr sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

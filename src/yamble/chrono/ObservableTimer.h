@@ -2,9 +2,9 @@
 // A one-shot timer that reports its progress on every update and raises OnDone once.
 #include <optional>
 
+#include "engine/core/DestroyWatch.h"
 #include "engine/core/Event.h"
 #include "yamble/chrono/Timer.h"
-#include "engine/core/DestroyWatch.h"
 
 namespace Yamble::Chrono {
 

@@ -15,22 +15,23 @@ class IObserver;
 // The marker every observer carries.
 template <>
 class IObserver<void> {
-public:
+  public:
     virtual ~IObserver() = default;
 };
 
 template <class T>
 class IObserver : public virtual IObserver<void> {
-public:
+  public:
     virtual void ReceiveMessage(T ev) = 0;
 };
 
 class CMessenger {
-public:
+  public:
     void AddObserver(IObserver<>* observer) {
         if (Find(observer) != m_observers.end()) return;
         auto* life = dynamic_cast<const Engine::Lifetime*>(observer);
-        m_observers.push_back({observer, life ? life->Token() : std::weak_ptr<const void>{}, life != nullptr});
+        m_observers.push_back(
+            {observer, life ? life->Token() : std::weak_ptr<const void>{}, life != nullptr});
     }
     void RemoveObserver(IObserver<>* observer) {
         if (auto it = Find(observer); it != m_observers.end()) m_observers.erase(it);
@@ -45,14 +46,15 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         IObserver<>* observer;
         std::weak_ptr<const void> life;
         bool bound;
     };
     std::vector<Entry>::iterator Find(IObserver<>* o) {
-        return std::find_if(m_observers.begin(), m_observers.end(), [&](auto& e) { return e.observer == o; });
+        return std::find_if(m_observers.begin(), m_observers.end(),
+                            [&](auto& e) { return e.observer == o; });
     }
     std::vector<Entry> m_observers;
 };

@@ -13,7 +13,7 @@ using StartSceneController = ::Engine::Event<ISceneStarter&>;
 
 // What a controller sees of its scene's starter.
 class ISceneStarter {
-public:
+  public:
     virtual ~ISceneStarter() = default;
     virtual NoxEngine* Engine() const = 0;
     virtual StartSceneController& OnStartSceneController() = 0;
@@ -21,14 +21,14 @@ public:
     template <class T>
     T* GetController(bool assertIfNull = true) const;
 
-protected:
+  protected:
     virtual const std::vector<ISceneController*>& Controllers() const = 0;
     virtual void AssertFound(bool found) const = 0;
 };
 
 // A per-scene controller, driven by the scene's starter.
 class ISceneController {
-public:
+  public:
     virtual ~ISceneController() = default;
     virtual void InitSceneController(ISceneStarter& sceneStarter) = 0;
     virtual void UpdateSceneController(float dt) = 0;

@@ -6,7 +6,7 @@ class NoxEngine;
 
 // An app-wide system: cloned and driven by the engine object for the whole run.
 class ISystem {
-public:
+  public:
     virtual ~ISystem() = default;
     virtual void InitSystem() = 0;
     virtual void StartSystem(NoxEngine& gameEngine) = 0;

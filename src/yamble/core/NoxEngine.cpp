@@ -7,7 +7,9 @@ namespace Yamble::Core {
 
 static Engine::Ref<NoxEngine> s_instance;
 
-NoxEngine* NoxEngine::Instance() { return s_instance.Get(); }
+NoxEngine* NoxEngine::Instance() {
+    return s_instance.Get();
+}
 
 void NoxEngine::Awake() {
     Engine::Runtime& rt = Engine::Rt();

@@ -18,7 +18,7 @@ class Scene;
 namespace Yamble::Core {
 
 class NoxEngine : public Engine::Component {
-public:
+  public:
     struct ChangeSceneEv {
         bool IsInitial = false;
         Engine::Scene* Scene = nullptr;
@@ -53,7 +53,7 @@ public:
         f.Field("m_systemTemplates", &NoxEngine::m_systemTemplates);
     }
 
-private:
+  private:
     void HandleSceneLoaded(Engine::Scene& scene);
 
     std::vector<ISystem*> _systems;

@@ -15,11 +15,12 @@ void SceneStarter::StartControllers() {
         auto* controller = obj ? obj->GetComponent<ISceneController>() : nullptr;
         if (!controller) {
             ::Engine::Rt().log.Error("scene controller objects " +
-                                   (obj ? obj->Path() : std::string("(missing)")) +
-                                   " is not a scene controller");
+                                     (obj ? obj->Path() : std::string("(missing)")) +
+                                     " is not a scene controller");
             continue;
         }
-        if (std::find(m_controllers.begin(), m_controllers.end(), controller) != m_controllers.end())
+        if (std::find(m_controllers.begin(), m_controllers.end(), controller) !=
+            m_controllers.end())
             continue;
         m_controllers.push_back(controller);
         _controllerLives.emplace_back(dynamic_cast<::Engine::Component*>(controller));

@@ -11,7 +11,7 @@
 namespace Yamble::Core {
 
 class SceneStarter : public ::Engine::Component, public ISceneStarter {
-public:
+  public:
     std::vector<::Engine::Ref<::Engine::SceneObject>> m_sceneControllerObjs;
     std::vector<ISceneController*> m_controllers;  // insertion order, no duplicates
 
@@ -26,11 +26,11 @@ public:
         f.Field("m_sceneControllerObjs", &SceneStarter::m_sceneControllerObjs);
     }
 
-protected:
+  protected:
     const std::vector<ISceneController*>& Controllers() const override { return m_controllers; }
     void AssertFound(bool found) const override;
 
-private:
+  private:
     void StartControllers();
 
     ::Engine::Ref<NoxEngine> _engine;

@@ -11,7 +11,7 @@ namespace Yamble::Core {
 
 template <class T>
 class YConditional {
-public:
+  public:
     explicit YConditional(std::vector<YObservable<T>*> values) : Values(std::move(values)) {}
 
     Engine::Event<> OnChange;

@@ -9,7 +9,7 @@ namespace Yamble::Core {
 
 template <class T>
 class YObservable {
-public:
+  public:
     using Callback = typename Engine::Event<T>::Fn;
 
     YObservable() = default;
@@ -17,7 +17,9 @@ public:
 
     T Value{};
 
-    Engine::SubscriptionId Subscribe(Callback callback) { return _observers.Add(std::move(callback)); }
+    Engine::SubscriptionId Subscribe(Callback callback) {
+        return _observers.Add(std::move(callback));
+    }
     Engine::SubscriptionId Subscribe(const Engine::Lifetime& owner, Callback callback) {
         return _observers.Add(owner, std::move(callback));
     }
@@ -31,7 +33,7 @@ public:
     void Clear() { _observers.Clear(); }
     bool HasObservers() const { return _observers.HasSubscribers(); }
 
-private:
+  private:
     Engine::Event<T> _observers;
 };
 

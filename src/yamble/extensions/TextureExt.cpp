@@ -53,7 +53,8 @@ bool TextureExt::SaveTexture(const Engine::Texture& texture, const std::string& 
     const Engine::DataFolder& data = Engine::Rt().data;
     const std::string path = data.PathOf(fileName);
     return !path.empty() &&
-           data.WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+           data.WriteAtomic(
+               path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 Engine::SpritePtr TextureExt::ToSprite(const Engine::Texture& texture) {

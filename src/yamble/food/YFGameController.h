@@ -8,12 +8,12 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/InterfaceRef.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "yamble/core/ISceneController.h"
 #include "yamble/food/IGameElement.h"
-#include "engine/scene/InterfaceRef.h"
 #include "yamble/food/YFGameIngredModel.h"
 #include "yamble/food/YFSystem.h"
 

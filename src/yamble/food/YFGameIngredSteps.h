@@ -9,10 +9,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InterfaceRef.h"
 #include "engine/scene/Ref.h"
 #include "yamble/food/IGameElement.h"
 #include "yamble/food/IIngredMixer.h"
-#include "engine/scene/InterfaceRef.h"
 #include "yamble/food/YFGameIngredModel.h"
 #include "yamble/food/YFGameProgressBar.h"
 

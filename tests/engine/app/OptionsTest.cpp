@@ -16,10 +16,12 @@ std::string Parse(std::vector<std::string> args, App::Options& o) {
 
 TEST(Options, EveryOptionReachesItsSetting) {
     App::Options o;
-    ASSERT_EQ(Parse({"--headless", "--scene", "Showcase", "--frames", "120", "--dt", "0.05",
-                     "--screenshot", "out.png", "--screenshot-every", "10", "shots", "--seed", "7",
-                     "--platform", "ios", "--store", "amazon", "--size", "800x600", "--data-dir",
-                     "d", "--content-dir", "c", "--script", "s.txt"},
+    ASSERT_EQ(Parse({"--headless", "--scene", "Showcase",      "--frames", "120",
+                     "--dt",       "0.05",    "--screenshot",  "out.png",  "--screenshot-every",
+                     "10",         "shots",   "--seed",        "7",        "--platform",
+                     "ios",        "--store", "amazon",        "--size",   "800x600",
+                     "--data-dir", "d",       "--content-dir", "c",        "--script",
+                     "s.txt"},
                     o),
               "");
     EXPECT_TRUE(o.settings.headless);

@@ -12,7 +12,7 @@ using namespace Testing;
 namespace {
 
 class AudioSourceTest : public testing::Test {
-protected:
+  protected:
     AudioSourceTest() : rt(Settings()) { rt.log.SetEcho(false); }
 
     Engine::Settings Settings() {
@@ -88,7 +88,8 @@ TEST_F(AudioSourceTest, SceneFileSourcePlaysOnAwake) {
       "objects": [{ "name": "Music", "components": [
         { "type": "AudioSource", "clip": "audio/sfx/half", "loop": true, "playOnAwake": true,
           "volume": 0.5 }] }]
-    })")) << testing::PrintToString(rt.log.Errors());
+    })"))
+        << testing::PrintToString(rt.log.Errors());
     auto* source = rt.scenes.Active().FindComponent<AudioSource>();
     ASSERT_TRUE(source);
     EXPECT_TRUE(source->IsPlaying());

@@ -119,7 +119,8 @@ TEST(OggVorbisLength, CutFilesNeverReadPastTheEnd) {
     ASSERT_GT(whole.size(), 256u);
     for (std::size_t n : CutPoints(whole)) {
         std::string problem;
-        const auto seconds = OggVorbisLength(ByteList(whole.begin(), whole.begin() + long(n)), problem);
+        const auto seconds =
+            OggVorbisLength(ByteList(whole.begin(), whole.begin() + long(n)), problem);
         if (n < 58) {
             EXPECT_FALSE(seconds) << n;  // the first page with its 30-byte packet is not whole
         }
@@ -137,7 +138,9 @@ TEST(OggVorbisLength, RefusesOtherStreams) {
     ByteList zeroRate = ReadBytes(kOggFixture);
     for (int i = 0; i < 4; ++i) zeroRate[28 + 12 + std::size_t(i)] = 0;
     const std::vector<std::pair<const char*, ByteList>> cases = {
-        {"empty", {}}, {"signature only", {'O', 'g', 'g', 'S'}}, {"not vorbis", notVorbis},
+        {"empty", {}},
+        {"signature only", {'O', 'g', 'g', 'S'}},
+        {"not vorbis", notVorbis},
         {"zero sample rate", zeroRate}};
     for (const auto& [name, file] : cases) {
         std::string problem;

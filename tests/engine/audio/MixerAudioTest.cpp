@@ -16,7 +16,7 @@ using namespace Testing;
 namespace {
 
 class AudioDriver {
-public:
+  public:
     explicit AudioDriver(const char* name) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) m_old = old;
         setenv("SDL_AUDIODRIVER", name, 1);
@@ -28,12 +28,12 @@ public:
             unsetenv("SDL_AUDIODRIVER");
     }
 
-private:
+  private:
     std::optional<std::string> m_old;
 };
 
 class MixerAudioTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         log.SetEcho(false);
         content.Put("audio/sfx/tap.wav", MakeWav({22050, 1, 16, 1}, 11025));

@@ -15,7 +15,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class NullAudioTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         log.SetEcho(false);
         content.Put("audio/sfx/half.wav", MakeWav({22050, 1, 16, 1}, 11025));
@@ -78,7 +78,7 @@ TEST_F(NullAudioTest, StopEndsOnlyItsOwnSound) {
     out->Stop(first);
     EXPECT_FALSE(out->IsPlaying(first));
     const int second = out->Start(source);  // takes the freed voice again
-    out->Stop(first);  // a stale id must not silence the newer sound
+    out->Stop(first);                       // a stale id must not silence the newer sound
     EXPECT_TRUE(out->IsPlaying(second));
     EXPECT_FALSE(out->IsPlaying(first));
 }

@@ -14,7 +14,7 @@ using namespace Testing;
 namespace {
 
 class ResourcesAudioTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { log.SetEcho(false); }
 
     long ErrorsMentioning(const std::string& fragment) const {
@@ -75,7 +75,8 @@ TEST_F(ResourcesAudioTest, LoadsAFolderSortedByName) {
     content.Put("audio/sfx/broken.wav", ByteList{'R', 'I', 'F', 'F'});
 
     std::vector<std::string> names;
-    for (const Engine::ClipPtr& clip : resources.LoadClipsIn("audio/sfx")) names.push_back(clip->name);
+    for (const Engine::ClipPtr& clip : resources.LoadClipsIn("audio/sfx"))
+        names.push_back(clip->name);
     EXPECT_EQ(names, (std::vector<std::string>{"tap", "vo_a", "vo_b"}));
     EXPECT_EQ(ErrorsMentioning("broken.wav"), 1);
 }

@@ -1,18 +1,21 @@
 #pragma once
 // Small sound files made on the spot: WAV bytes of a chosen format and a throwaway content
 // folder to put them in.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace Testing {
 
 using ByteList = std::vector<unsigned char>;
 
-inline void PutTag(ByteList& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+inline void PutTag(ByteList& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
 inline void PutLE(ByteList& b, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
@@ -70,7 +73,7 @@ inline ByteList ReadBytes(const std::filesystem::path& file) {
 
 // A content folder of its own, removed afterwards.
 class TempContent {
-public:
+  public:
     TempContent() {
         static int counter = 0;
         root = std::filesystem::temp_directory_path() /

@@ -115,15 +115,26 @@ struct Routing {
 };
 
 class RoutingTest : public PointerScene, public testing::WithParamInterface<Routing> {
-protected:
+  protected:
     void Give(SceneObject& o, Handlers h) {
         switch (h) {
-            case Handlers::None: break;
-            case Handlers::All: Attach<AllHandlers>(o); break;
-            case Handlers::Click: Attach<Testing::ClickOnly>(o); break;
-            case Handlers::Press: Attach<Testing::PressOnly>(o); break;
-            case Handlers::Drag: Attach<Testing::DragOnly>(o); break;
-            case Handlers::AllDisabled: Attach<AllHandlers>(o).enabled = false; break;
+            case Handlers::None:
+                break;
+            case Handlers::All:
+                Attach<AllHandlers>(o);
+                break;
+            case Handlers::Click:
+                Attach<Testing::ClickOnly>(o);
+                break;
+            case Handlers::Press:
+                Attach<Testing::PressOnly>(o);
+                break;
+            case Handlers::Drag:
+                Attach<Testing::DragOnly>(o);
+                break;
+            case Handlers::AllDisabled:
+                Attach<AllHandlers>(o).enabled = false;
+                break;
             case Handlers::TwoAll:
                 Attach<AllHandlers>(o).label += "1";
                 Attach<AllHandlers>(o).label += "2";
@@ -151,13 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
         Routing{"ParentTakesEverything", Handlers::None, Handlers::All, {}, "P:down P:up P:click"},
         Routing{"ClickHandlerBecomesThePress", Handlers::None, Handlers::Click, {}, "P:click"},
         Routing{"NearestWins", Handlers::All, Handlers::All, {}, "P:down P:up P:click"},
-        Routing{"DisabledHandlerIsPassedOver", Handlers::All, Handlers::AllDisabled, {},
+        Routing{"DisabledHandlerIsPassedOver",
+                Handlers::All,
+                Handlers::AllDisabled,
+                {},
                 "G:down G:up G:click"},
-        Routing{"DragOfAnOuterObjectCancelsThePress", Handlers::Drag, Handlers::Press, {50, 0},
+        Routing{"DragOfAnOuterObjectCancelsThePress",
+                Handlers::Drag,
+                Handlers::Press,
+                {50, 0},
                 "P:down G:begin P:up G:drag G:end"},
-        Routing{"DragHandlerWithoutPress", Handlers::Drag, Handlers::None, {50, 0},
+        Routing{"DragHandlerWithoutPress",
+                Handlers::Drag,
+                Handlers::None,
+                {50, 0},
                 "G:begin G:drag G:end"},
-        Routing{"EveryHandlerOnTheTargetHearsIt", Handlers::None, Handlers::TwoAll, {},
+        Routing{"EveryHandlerOnTheTargetHearsIt",
+                Handlers::None,
+                Handlers::TwoAll,
+                {},
                 "P1:down P2:down P1:up P2:up P1:click P2:click"},
         Routing{"NoHandlersNothingHappens", Handlers::None, Handlers::None, {50, 0}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -207,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](O, O, O f) { f.GetComponent<Engine::Image>()->raycastTarget = false; },
                     kCentre, "Back"},
         RaycastCase{"DisabledGraphic",
-                    [](O, O, O f) { f.GetComponent<Engine::Image>()->enabled = false; },
-                    kCentre, "Back"},
+                    [](O, O, O f) { f.GetComponent<Engine::Image>()->enabled = false; }, kCentre,
+                    "Back"},
         RaycastCase{"TextIsNoTargetByDefault",
                     [](O, O, O f) {
                         f.GetComponent<Engine::Image>()->raycastTarget = false;
@@ -224,11 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                     kCentre, ""},
         RaycastCase{"DestroyedButNotYetGone", [](O, O, O f) { f.Destroy(); }, kCentre, "Back"},
         RaycastCase{"GroupNotBlocking",
-                    [](O, O, O f) { Add<Engine::CanvasGroup>(f).blocksRaycasts = false; },
-                    kCentre, "Back"},
+                    [](O, O, O f) { Add<Engine::CanvasGroup>(f).blocksRaycasts = false; }, kCentre,
+                    "Back"},
         RaycastCase{"GroupNotInteractable",
-                    [](O, O, O f) { Add<Engine::CanvasGroup>(f).interactable = false; },
-                    kCentre, "Back"},
+                    [](O, O, O f) { Add<Engine::CanvasGroup>(f).interactable = false; }, kCentre,
+                    "Back"},
         RaycastCase{"DisabledGroupIgnored",
                     [](O, O, O f) {
                         auto& g = Add<Engine::CanvasGroup>(f);
@@ -237,18 +260,36 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kCentre, "Front"},
         RaycastCase{"GroupOnAncestorCoversSubtree",
-                    [](O r, O, O) { Add<Engine::CanvasGroup>(r).blocksRaycasts = false; },
-                    kCentre, ""},
+                    [](O r, O, O) { Add<Engine::CanvasGroup>(r).blocksRaycasts = false; }, kCentre,
+                    ""},
         RaycastCase{"ZeroScaleIsNeverHit",
-                    [](O, O, O f) { f.rect.localScale = {0, 0, 1}; }, kCentre, "Back"},
+                    [](O, O, O f) {
+                        f.rect.localScale = {0, 0, 1};
+                    },
+                    kCentre, "Back"},
         RaycastCase{"ZeroDepthScaleStillHit",
-                    [](O, O, O f) { f.rect.localScale = {1, 1, 0}; }, kCentre, "Front"},
+                    [](O, O, O f) {
+                        f.rect.localScale = {1, 1, 0};
+                    },
+                    kCentre, "Front"},
         RaycastCase{"RotatedCornerOutside",
-                    [](O, O, O f) { f.rect.localEulerAngles = {0, 0, 45}; }, {345, 345}, "Back"},
+                    [](O, O, O f) {
+                        f.rect.localEulerAngles = {0, 0, 45};
+                    },
+                    {345, 345},
+                    "Back"},
         RaycastCase{"RotatedTipInside",
-                    [](O, O, O f) { f.rect.localEulerAngles = {0, 0, 45}; }, {365, 300}, "Front"},
+                    [](O, O, O f) {
+                        f.rect.localEulerAngles = {0, 0, 45};
+                    },
+                    {365, 300},
+                    "Front"},
         RaycastCase{"ScaledUp",
-                    [](O, O, O f) { f.rect.localScale = {2, 1, 1}; }, {390, 300}, "Front"},
+                    [](O, O, O f) {
+                        f.rect.localScale = {2, 1, 1};
+                    },
+                    {390, 300},
+                    "Front"},
         RaycastCase{"LaterRootOnTop",
                     [](O r, O, O) {
                         SceneObject& overlay = r.GetScene()->CreateRoot("Overlay");

@@ -28,12 +28,12 @@ struct Journal {
 };
 
 class Probe : public Engine::Component {
-public:
+  public:
     Journal* journal = nullptr;
     std::string label;
     std::function<void(Engine::PointerEventData&)> onDown, onClick;
 
-protected:
+  protected:
     void Note(const char* what, Engine::PointerEventData& e) {
         journal->lines.push_back(label + ":" + what);
         journal->events.push_back(e);
@@ -48,7 +48,7 @@ class AllHandlers : public Probe,
                     public Engine::IBeginDragHandler,
                     public Engine::IDragHandler,
                     public Engine::IEndDragHandler {
-public:
+  public:
     void OnPointerDown(Engine::PointerEventData& e) override {
         Note("down", e);
         if (onDown) onDown(e);
@@ -64,7 +64,7 @@ public:
 };
 
 class ClickOnly : public Probe, public Engine::IPointerClickHandler {
-public:
+  public:
     void OnPointerClick(Engine::PointerEventData& e) override { Note("click", e); }
 };
 
@@ -72,7 +72,7 @@ class PressOnly : public Probe,
                   public Engine::IPointerDownHandler,
                   public Engine::IPointerUpHandler,
                   public Engine::IPointerClickHandler {
-public:
+  public:
     void OnPointerDown(Engine::PointerEventData& e) override { Note("down", e); }
     void OnPointerUp(Engine::PointerEventData& e) override { Note("up", e); }
     void OnPointerClick(Engine::PointerEventData& e) override { Note("click", e); }
@@ -82,14 +82,14 @@ class DragOnly : public Probe,
                  public Engine::IBeginDragHandler,
                  public Engine::IDragHandler,
                  public Engine::IEndDragHandler {
-public:
+  public:
     void OnBeginDrag(Engine::PointerEventData& e) override { Note("begin", e); }
     void OnDrag(Engine::PointerEventData& e) override { Note("drag", e); }
     void OnEndDrag(Engine::PointerEventData& e) override { Note("end", e); }
 };
 
 class PointerScene : public testing::Test {
-public:
+  public:
     PointerScene() : root(run.rt.scenes.Active().CreateRoot("Root")) {
         root.rect.anchorMin = root.rect.anchorMax = root.rect.pivot = {0, 0};
         root.rect.sizeDelta = {1136, 640};
@@ -131,7 +131,7 @@ public:
     Engine::SceneObject& root;
     Journal journal;
 
-private:
+  private:
     // Children of boxes are placed relative to the box's bottom-left corner.
     static Engine::Vec2 ParentOrigin(const Engine::SceneObject& parent) {
         return parent.rect.LocalToWorld(parent.rect.GetRect().Min());

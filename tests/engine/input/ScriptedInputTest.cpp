@@ -9,9 +9,9 @@
 
 namespace {
 
+using Engine::SceneObject;
 using Engine::ScriptCommand;
 using Engine::ScriptPlayer;
-using Engine::SceneObject;
 using Engine::Vec2;
 using Op = Engine::ScriptCommand::Op;
 using Testing::AllHandlers;
@@ -123,8 +123,14 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"screenshot out/menu.png", Op::Screenshot, "", "", "out/menu.png", {}, 0, 0},
         {"expect active @A", Op::ExpectActive, "@A", "", "", {}, 0, 0},
         {"expect inactive @A", Op::ExpectInactive, "@A", "", "", {}, 0, 0},
-        {R"(expect text @A "say \"hi\" # not a comment")", Op::ExpectText, "@A", "",
-         "say \"hi\" # not a comment", {}, 0, 0},
+        {R"(expect text @A "say \"hi\" # not a comment")",
+         Op::ExpectText,
+         "@A",
+         "",
+         "say \"hi\" # not a comment",
+         {},
+         0,
+         0},
         {"expect near @A 1 2 0.5", Op::ExpectNear, "@A", "", "", {1, 2}, 0.5f, 0},
         {"expect scene Game", Op::ExpectScene, "", "", "Game", {}, 0, 0},
         {"expect log \"loaded\"", Op::ExpectLog, "", "", "loaded", {}, 0, 0},
@@ -164,7 +170,7 @@ TEST(ScriptParse, UnreadableFileFails) {
 // Playing scripts through the engine's frame loop.
 
 class ScriptRun : public PointerScene {
-public:
+  public:
     ScriptRun() { Attach<AllHandlers>(Box(root, "A", {300, 300})); }
 
     // Steps and frames the way the app's loop does, until the script is done.

@@ -17,7 +17,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr Vec2 kOrigin{300, 200};
 
 struct Recorder : Engine::DrawList {
-    void Triangles(const Engine::Sprite* s, const DrawVertex* v, int count, Engine::BlendMode b) override {
+    void Triangles(const Engine::Sprite* s, const DrawVertex* v, int count,
+                   Engine::BlendMode b) override {
         ++calls;
         sprite = s;
         blend = b;
@@ -40,7 +41,7 @@ ParticleSystem& MakeEmitter(Testing::HeadlessRun& run) {
 }
 
 class ParticleTest : public testing::Test {
-protected:
+  protected:
     ParticleTest() : ps(MakeEmitter(run)) {}
 
     void Frames(int n) {
@@ -174,10 +175,13 @@ TEST_F(ParticleTest, DrawsARotatedQuadOfTheCurrentSizeAndColour) {
     EXPECT_EQ(list.blend, Engine::BlendMode::Additive);
     EXPECT_EQ(list.sprite, nullptr);
     const Engine::Color want{0.5f, 0, 0.5f, 0.25f};  // alpha halved again by the group
-    const float corner = 7.5f * 1.41421356f;          // a diamond once turned 45 degrees
-    const Vec2 expectedCorners[] = {{kOrigin.x, kOrigin.y - corner}, {kOrigin.x - corner, kOrigin.y},
-                                    {kOrigin.x, kOrigin.y + corner}, {kOrigin.x + corner, kOrigin.y}};
-    const DrawVertex* quad[] = {&list.vertices[0], &list.vertices[1], &list.vertices[2], &list.vertices[5]};
+    const float corner = 7.5f * 1.41421356f;         // a diamond once turned 45 degrees
+    const Vec2 expectedCorners[] = {{kOrigin.x, kOrigin.y - corner},
+                                    {kOrigin.x - corner, kOrigin.y},
+                                    {kOrigin.x, kOrigin.y + corner},
+                                    {kOrigin.x + corner, kOrigin.y}};
+    const DrawVertex* quad[] = {&list.vertices[0], &list.vertices[1], &list.vertices[2],
+                                &list.vertices[5]};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(quad[i]->position.x, expectedCorners[i].x, 1e-3) << i;
         EXPECT_NEAR(quad[i]->position.y, expectedCorners[i].y, 1e-3) << i;

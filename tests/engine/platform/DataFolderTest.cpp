@@ -1,9 +1,9 @@
 // The data folder: bare file names only, atomic saves, damaged files moved aside.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class DataFolderTest : public testing::Test {
-protected:
+  protected:
     DataFolderTest() { log.SetEcho(false); }
     ~DataFolderTest() override {
         std::error_code ec;

@@ -11,7 +11,7 @@ namespace {
 
 // Sets (or unsets) an environment variable for one scope.
 class EnvOverride {
-public:
+  public:
     EnvOverride(const char* name, const char* value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
         if (value)
@@ -26,7 +26,7 @@ public:
             unsetenv(m_name);
     }
 
-private:
+  private:
     const char* m_name;
     std::optional<std::string> m_old;
 };

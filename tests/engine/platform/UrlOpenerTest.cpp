@@ -1,5 +1,6 @@
 // Only web pages open, and headless runs record them instead of starting a browser.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
@@ -57,9 +57,10 @@ TEST(UrlOpener, RefusalLogStaysOnOneLine) {
 
 // A stand-in desktop opener on the PATH that writes down the argument it was given.
 class FakeOpener {
-public:
-    FakeOpener() : m_dir(std::filesystem::temp_directory_path() /
-                         ("dunkora-opener-" + std::to_string(::getpid()))) {
+  public:
+    FakeOpener()
+        : m_dir(std::filesystem::temp_directory_path() /
+                ("dunkora-opener-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(m_dir);
         const auto script = m_dir / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.got\"\n";
@@ -84,7 +85,7 @@ public:
         return text.str();
     }
 
-private:
+  private:
     std::filesystem::path m_dir;
     std::string m_oldPath;
 };

@@ -68,7 +68,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 class SceneFileTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { Engine::ComponentTypes::Register<Probe>("TestProbe"); }
     Testing::HeadlessRun run;
 };
@@ -107,9 +107,10 @@ TEST_F(SceneFileTest, ACloneCopiesDesignerValuesAndRemapsInternalReferences) {
     EXPECT_EQ(p->count, 7);
     EXPECT_EQ(p->runtimeState, 0);
     EXPECT_EQ(p->woken, 1);
-    EXPECT_EQ(p->target.Get(), copy.Find("Part"));               // inside: remapped
+    EXPECT_EQ(p->target.Get(), copy.Find("Part"));  // inside: remapped
     EXPECT_EQ(p->list[0].Get(), copy.Find("Part"));
-    EXPECT_EQ(p->image.Get(), scene.Find("Outside")->GetComponent<Engine::Image>());  // outside: kept
+    EXPECT_EQ(p->image.Get(),
+              scene.Find("Outside")->GetComponent<Engine::Image>());  // outside: kept
     EXPECT_EQ(copy.rect.anchoredPosition, (Engine::Vec2{5, 6}));
     EXPECT_FALSE(copy.ActiveSelf());
 }
@@ -121,9 +122,11 @@ TEST_F(SceneFileTest, ABrokenFileKeepsTheCurrentSceneAndSaysWhy) {
         const char* message;
     } cases[] = {
         {"{ \"format\": 1, \"objects\": [ ", "Broken.scene.json: (scene): not valid JSON"},
-        {R"({ "format": "1", "objects": [] })", "Broken.scene.json: (scene): format: unsupported format"},
+        {R"({ "format": "1", "objects": [] })",
+         "Broken.scene.json: (scene): format: unsupported format"},
         {R"({ "objects": [] })", "Broken.scene.json: (scene): format: unsupported format"},
-        {R"({ "format": 2, "objects": [] })", "Broken.scene.json: (scene): format: unsupported format"},
+        {R"({ "format": 2, "objects": [] })",
+         "Broken.scene.json: (scene): format: unsupported format"},
     };
     for (const auto& c : cases) {
         run.rt.log.Clear();
@@ -147,8 +150,9 @@ TEST_F(SceneFileTest, SceneLoadsReportAndPersistentObjectsSurvive) {
 }
 
 TEST(SceneChecker, ReportsEveryKindOfProblemWithItsObjectPath) {
-    auto problems = Engine::CheckSceneText("broken.scene.json",
-                                           ReadFile("tests/e2e/fixtures/broken_content/scenes/Broken.scene.json"), nullptr);
+    auto problems = Engine::CheckSceneText(
+        "broken.scene.json", ReadFile("tests/e2e/fixtures/broken_content/scenes/Broken.scene.json"),
+        nullptr);
     const std::vector<std::string> expected = {
         "broken.scene.json: Canvas/Ghost: NoSuchComponent: unknown component type",
         "broken.scene.json: Canvas/Panel/Logo: Image.fillAmoun: unknown field",

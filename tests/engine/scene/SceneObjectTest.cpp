@@ -27,7 +27,7 @@ std::vector<std::string> Names(const std::vector<Tag*>& tags) {
 }  // namespace
 
 class SceneObjectTest : public testing::Test {
-protected:
+  protected:
     Testing::HeadlessRun run;
     Engine::Scene& scene = run.rt.scenes.Active();
 };
@@ -43,10 +43,12 @@ TEST_F(SceneObjectTest, LookupsWalkDepthFirstInSiblingOrderOptionallyWithInactiv
     b.SetActive(false);
     b.CreateChild("B1").AddComponent<Tag>("b1");
 
-    EXPECT_EQ(Names(root.GetComponentsInChildren<Tag>()), (std::vector<std::string>{"root", "a", "a1"}));
+    EXPECT_EQ(Names(root.GetComponentsInChildren<Tag>()),
+              (std::vector<std::string>{"root", "a", "a1"}));
     EXPECT_EQ(Names(root.GetComponentsInChildren<Tag>(true)),
               (std::vector<std::string>{"root", "a", "a1", "b", "b1"}));
-    EXPECT_EQ(root.GetComponentInChildren<SpecialTag>()->name, "a1");  // a base lookup finds derived
+    EXPECT_EQ(root.GetComponentInChildren<SpecialTag>()->name,
+              "a1");  // a base lookup finds derived
     EXPECT_EQ(b.GetComponentInChildren<Tag>(), nullptr);
     EXPECT_EQ(b.GetComponentInChildren<Tag>(true)->name, "b");
     EXPECT_FALSE(b.Find("B1")->ActiveInHierarchy());

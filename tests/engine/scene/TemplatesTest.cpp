@@ -12,7 +12,7 @@ namespace {
 
 // A content folder of its own, so the fixture templates sit next to nothing else.
 class TemplatesTest : public testing::Test {
-protected:
+  protected:
     TemplatesTest() {
         std::filesystem::create_directories(dir + "/templates");
         Write("templates/star.object.json", R"({

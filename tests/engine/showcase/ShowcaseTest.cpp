@@ -13,10 +13,13 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb Hex(unsigned v) { return {int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)}; }
+Rgb Hex(unsigned v) {
+    return {int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)};
+}
 
 Rgb Mix(Rgb a, Rgb b, float t) {
-    return {int(a.r + (b.r - a.r) * t + 0.5f), int(a.g + (b.g - a.g) * t + 0.5f), int(a.b + (b.b - a.b) * t + 0.5f)};
+    return {int(a.r + (b.r - a.r) * t + 0.5f), int(a.g + (b.g - a.g) * t + 0.5f),
+            int(a.b + (b.b - a.b) * t + 0.5f)};
 }
 
 // The colour of a sprite at (u, v), v up; the sprite must be opaque there.
@@ -29,7 +32,7 @@ Rgb Texel(const Engine::SpritePtr& s, float u, float v) {
 }
 
 class Frame {
-public:
+  public:
     explicit Frame(Engine::Runtime& rt) {
         rt.Render();
         rt.GetBackend().Device().ReadPixels(m_rgba, m_w, m_h);
@@ -46,11 +49,12 @@ public:
         return n;
     }
     static bool Near(Rgb a, Rgb b, int tol) {
-        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol &&
+               std::abs(a.b - b.b) <= tol;
     }
     int width() const { return m_w; }
 
-private:
+  private:
     std::vector<unsigned char> m_rgba;
     int m_w = 0, m_h = 0;
 };
@@ -78,21 +82,24 @@ TEST(Showcase, EveryElementIsDrawnWhereItsTransformPutsIt) {
          Texel(res.LoadSprite("sprites/ui/panel"), 0.125f, 0.5f)},
         {"nested sprite, middle (rotated 45, scaled 1 x 1.6 inside)", 225, 415,
          Texel(res.LoadSprite("sprites/game/fry/final/strawberry"), 0.5f, 0.78f)},
-        {"nested sprite, core", 261, 409, Texel(res.LoadSprite("sprites/particles/star"), 0.5f, 0.5f)},
+        {"nested sprite, core", 261, 409,
+         Texel(res.LoadSprite("sprites/particles/star"), 0.5f, 0.5f)},
         {"radial fill, filled quadrant", 968, 430, Hex(0xfdcb6e)},
         {"radial fill, the quarter left empty", 888, 430, bg},
         {"radial fill, last filled quadrant", 888, 350, Hex(0xfdcb6e)},
         {"bar fill at 60 %", 400, 110, Hex(0x55efc4)},
         {"bar beyond its fill", 700, 110, Hex(0xdfe6e9)},
         {"half-transparent group over the background", 478, 390, Mix(bg, Hex(0x0984e3), 0.5f)},
-        {"half-transparent group over the stripe", 568, 390, Mix(Hex(0x2d3436), Hex(0x0984e3), 0.5f)},
+        {"half-transparent group over the stripe", 568, 390,
+         Mix(Hex(0x2d3436), Hex(0x0984e3), 0.5f)},
         {"stripe outside the group", 568, 480, Hex(0x2d3436)},
         {"draggable box", 158, 80, Hex(0xe17055)},
     };
     for (const auto& p : probes) {
         Rgb got = f.At(p.x, p.y);
         EXPECT_TRUE(Frame::Near(got, p.expected, 4))
-            << p.what << " at (" << p.x << ", " << p.y << "): got " << got.r << "," << got.g << "," << got.b;
+            << p.what << " at (" << p.x << ", " << p.y << "): got " << got.r << "," << got.g << ","
+            << got.b;
     }
     EXPECT_GT(f.CountUnlike(bg, 300, 572, 836, 612), 500) << "the title text";
     EXPECT_GT(f.CountUnlike(bg, 860, 100, 1000, 320), 300) << "the particle effect";

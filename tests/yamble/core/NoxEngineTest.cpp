@@ -22,7 +22,8 @@ std::vector<bool> g_initial;
 struct Listener : Engine::Component, ISystem {
     void InitSystem() override {}
     void StartSystem(NoxEngine& e) override {
-        e.OnChangeScene.Add(*this, [](const NoxEngine::ChangeSceneEv& ev) { g_initial.push_back(ev.IsInitial); });
+        e.OnChangeScene.Add(
+            *this, [](const NoxEngine::ChangeSceneEv& ev) { g_initial.push_back(ev.IsInitial); });
     }
     void UpdateSystem(float) override {}
 };
@@ -45,7 +46,8 @@ struct RecordingController : Engine::Component, ISceneController {
     void InitSceneController(ISceneStarter& starter) override {
         ++inits;
         g_calls.push_back(id + ".Init");
-        starter.OnStartSceneController().Add(*this, [this](ISceneStarter&) { g_calls.push_back(id + ".Second"); });
+        starter.OnStartSceneController().Add(
+            *this, [this](ISceneStarter&) { g_calls.push_back(id + ".Second"); });
     }
     void UpdateSceneController(float) override { ++updates; }
     template <class F>
@@ -76,7 +78,7 @@ const char* kGameScene = R"({
 }  // namespace
 
 class NoxEngineTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::ComponentTypes::Register<RecordingSystem>("TestSystem");
         Engine::ComponentTypes::Register<SpecialSystem>("TestSpecialSystem");
@@ -92,7 +94,8 @@ TEST_F(NoxEngineTest, SystemsAreAllInitialisedThenAllStartedThenUpdatedInTemplat
     ASSERT_TRUE(run.Load("Game", kGameScene));
     NoxEngine* engine = NoxEngine::Instance();
     ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Init", "B.Init", "C.Init", "A.Start", "B.Start", "C.Start"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Init", "B.Init", "C.Init", "A.Start", "B.Start",
+                                                 "C.Start"}));
     g_calls.clear();
     run.Frames(1);
     std::vector<std::string> systemsOnly;
@@ -116,7 +119,8 @@ TEST_F(NoxEngineTest, ControllersStartOnceInTwoPhasesAndMissingOnesAreLogged) {
     std::vector<std::string> starts;
     for (auto& c : g_calls)
         if (!c.ends_with(".Update")) starts.push_back(c);
-    EXPECT_EQ(starts, (std::vector<std::string>{"menu.Init", "game.Init", "menu.Second", "game.Second"}));
+    EXPECT_EQ(starts,
+              (std::vector<std::string>{"menu.Init", "game.Init", "menu.Second", "game.Second"}));
     auto* menu = run.rt.scenes.Active().Find("Menu")->GetComponent<RecordingController>();
     EXPECT_EQ(menu->inits, 1);
     EXPECT_EQ(menu->updates, 3);
@@ -131,7 +135,8 @@ TEST_F(NoxEngineTest, ASecondSceneWithItsOwnEngineKeepsTheFirstAndReportsIsIniti
     NoxEngine* first = NoxEngine::Instance();
     // The first report came before anyone in a scene could listen; listen for later ones.
     std::vector<bool> initial;
-    first->OnChangeScene.Add([&](const NoxEngine::ChangeSceneEv& e) { initial.push_back(e.IsInitial); });
+    first->OnChangeScene.Add(
+        [&](const NoxEngine::ChangeSceneEv& e) { initial.push_back(e.IsInitial); });
     g_calls.clear();
     ASSERT_TRUE(run.Load("Game", kGameScene));
     run.Frames(1);
@@ -162,7 +167,8 @@ TEST_F(NoxEngineTest, AnUnloadedScenePieceIsNeverCalledBackBySystems) {
     int hits = 0;
     auto& piece = run.rt.scenes.Active().CreateRoot("Piece").AddComponent<Piece>();
     piece.hits = &hits;
-    NoxEngine::Instance()->OnChangeScene.Add(piece, [&piece](const NoxEngine::ChangeSceneEv&) { ++*piece.hits; });
+    NoxEngine::Instance()->OnChangeScene.Add(
+        piece, [&piece](const NoxEngine::ChangeSceneEv&) { ++*piece.hits; });
     ASSERT_TRUE(run.Load("Next", R"({"format": 1, "objects": []})"));
     EXPECT_EQ(hits, 0);  // unloaded before the report
     ASSERT_TRUE(run.Load("Other", R"({"format": 1, "objects": []})"));

@@ -17,7 +17,7 @@ namespace {
 
 // A run whose content folder holds one object template.
 class ResourceExtTest : public testing::Test {
-protected:
+  protected:
     static Engine::Settings Settings(const std::string& dataDir) {
         Engine::Settings s = Testing::HeadlessSettings(dataDir);
         s.contentDir = "tests/yamble/extensions/fixtures/content";
@@ -41,13 +41,16 @@ Engine::Texture Checker() {
 }  // namespace
 
 TEST_F(ResourceExtTest, CreateFromResourceClonesTheTemplateUnderTheParentWithItsName) {
-    Engine::Image* image = ComponentExt::CreateFromResource<Engine::Image>("templates/badge", &root, "Gold");
+    Engine::Image* image =
+        ComponentExt::CreateFromResource<Engine::Image>("templates/badge", &root, "Gold");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->Object().name, "Gold");
     EXPECT_EQ(image->Object().Parent(), &root);
     EXPECT_EQ(image->color, (Engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(image->Object().rect.sizeDelta, (Engine::Vec2{64, 32}));
-    EXPECT_EQ(ComponentExt::CreateFromResource<Engine::Image>("templates/badge", &root)->Object().name, "Badge");
+    EXPECT_EQ(
+        ComponentExt::CreateFromResource<Engine::Image>("templates/badge", &root)->Object().name,
+        "Badge");
 }
 
 TEST_F(ResourceExtTest, CreateFromResourceYieldsNothingForAMissingTemplateOrComponent) {

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 class NullAudio final : public AudioOut {
-public:
+  public:
     int Start(AudioSource& source) override {
         if (!source.clip) return -1;
         const int slot = m_voices.FreeSlot();
@@ -37,13 +37,15 @@ public:
 
     void Pause(bool paused) override { m_paused = paused; }
 
-private:
+  private:
     VoiceTable m_voices;
     bool m_paused = false;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioOut> CreateNullAudio() { return std::make_unique<NullAudio>(); }
+std::unique_ptr<AudioOut> CreateNullAudio() {
+    return std::make_unique<NullAudio>();
+}
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 
 class MixerAudio final : public AudioOut {
-public:
+  public:
     explicit MixerAudio(Log& log) : m_log(log) { Mix_AllocateChannels(VoiceTable::kSlots); }
 
     ~MixerAudio() override {
@@ -65,7 +65,8 @@ public:
     void Update(float dt) override {
         if (m_paused) return;
         m_voices.Advance(dt);
-        m_voices.RetireIf([](int slot, const VoiceTable::Voice&) { return Mix_Playing(slot) == 0; });
+        m_voices.RetireIf(
+            [](int slot, const VoiceTable::Voice&) { return Mix_Playing(slot) == 0; });
     }
 
     void Pause(bool paused) override {
@@ -77,7 +78,7 @@ public:
             Mix_Resume(-1);
     }
 
-private:
+  private:
     static void ApplyVolume(int channel, float volume) {
         Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     }

@@ -4,10 +4,10 @@
 // the timer is dropped.
 #include <optional>
 
+#include "engine/core/DestroyWatch.h"
 #include "engine/core/Event.h"
 #include "yamble/chrono/Timer.h"
 #include "yamble/core/YObservable.h"
-#include "engine/core/DestroyWatch.h"
 #include "yamble/tween/interpolation/Timing.h"
 
 namespace Yamble::Tween {

@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/DestroyWatch.h"
 #include "engine/core/Event.h"
 #include "yamble/core/YObservable.h"
 #include "yamble/generics/CapacityData.h"
-#include "engine/core/DestroyWatch.h"
 #include "yamble/tween/interpolation/InterpolationBase.h"
 
 namespace Yamble::Tween {

@@ -1,9 +1,9 @@
 #pragma once
 // A fraction that runs 0 -> 1 -> 0 ... for a number of runs (count 2 is one run up and one
 // down; -1 runs without end). The values sent are fractions whatever from and to are.
+#include "engine/core/DestroyWatch.h"
 #include "engine/core/Event.h"
 #include "yamble/chrono/ObservableTimer.h"
-#include "engine/core/DestroyWatch.h"
 
 namespace Yamble::Tween {
 

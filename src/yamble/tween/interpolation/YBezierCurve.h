@@ -3,10 +3,10 @@
 // quadratic and cubic curve points for callers that drive their own progress.
 #include <optional>
 
+#include "engine/core/DestroyWatch.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "yamble/chrono/Timer.h"
-#include "engine/core/DestroyWatch.h"
 
 namespace Yamble::Tween {
 

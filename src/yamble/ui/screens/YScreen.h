@@ -6,10 +6,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InterfaceRef.h"
 #include "engine/scene/Ref.h"
 #include "yamble/core/ISceneController.h"
 #include "yamble/tween/chainer/TweenRef.h"
-#include "engine/scene/InterfaceRef.h"
 #include "yamble/ui/screens/YScreenManager.h"
 
 namespace Yamble::UI {

@@ -12,9 +12,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InterfaceRef.h"
 #include "engine/scene/Ref.h"
 #include "yamble/tween/chainer/CTweenChainer.h"
-#include "engine/scene/InterfaceRef.h"
 
 namespace Yamble::Core {
 class ISceneStarter;
