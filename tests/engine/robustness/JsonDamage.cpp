@@ -49,20 +49,20 @@ constexpr int kCuts = 24;
 constexpr int kDelete = -1;
 
 // One case before it is made: a value swapped (replacement index), a key deleted, or a cut.
-struct Spec {
+struct Plan {
     const json::json_pointer* at = nullptr;  // null: a cut
     int change = 0;                          // replacement index, kDelete, or the cut number
 };
 
-Damage Make(const json& doc, const std::string& text, const Spec& spec) {
-    if (!spec.at) {
-        const std::size_t at = text.size() * std::size_t(spec.change) / kCuts;
+Damage Make(const json& doc, const std::string& text, const Plan& plan) {
+    if (!plan.at) {
+        const std::size_t at = text.size() * std::size_t(plan.change) / kCuts;
         return {"cut at byte " + std::to_string(at), text.substr(0, at)};
     }
-    const json::json_pointer& p = *spec.at;
+    const json::json_pointer& p = *plan.at;
     json damaged = doc;
-    if (spec.change != kDelete) {
-        const auto& [name, value] = Replacements()[std::size_t(spec.change)];
+    if (plan.change != kDelete) {
+        const auto& [name, value] = Replacements()[std::size_t(plan.change)];
         damaged.at(p) = value;
         return {p.to_string() + " = " + name, damaged.dump()};
     }
@@ -80,17 +80,17 @@ std::vector<Damage> DamagesOf(const std::string& text, std::size_t budget) {
     const json doc = json::parse(text, nullptr, false, true);
     std::vector<json::json_pointer> pointers;
     if (!doc.is_discarded()) CollectPointers(doc, json::json_pointer(), pointers);
-    std::vector<Spec> specs;
+    std::vector<Plan> plans;
     for (const auto& p : pointers) {
         for (std::size_t r = 0; r < Replacements().size(); ++r)
-            if (doc.at(p) != Replacements()[r].second) specs.push_back({&p, int(r)});
-        specs.push_back({&p, kDelete});
+            if (doc.at(p) != Replacements()[r].second) plans.push_back({&p, int(r)});
+        plans.push_back({&p, kDelete});
     }
-    for (int i = 0; i < kCuts; ++i) specs.push_back({nullptr, i});
-    const std::size_t count = std::min(budget, specs.size());
+    for (int i = 0; i < kCuts; ++i) plans.push_back({nullptr, i});
+    const std::size_t count = std::min(budget, plans.size());
     std::vector<Damage> out;
     for (std::size_t i = 0; i < count; ++i)
-        out.push_back(Make(doc, text, specs[i * specs.size() / count]));
+        out.push_back(Make(doc, text, plans[i * plans.size() / count]));
     return out;
 }
 
