@@ -16,7 +16,8 @@ import synth  # noqa: E402
 import sfx  # noqa: E402
 import music  # noqa: E402
 
-VOICE = ["-v", "en-us+f3", "-s", "125", "-p", "72", "-g", "4"]
+# Slow, with clear gaps between words: the listeners are learning the words too.
+VOICE = ["-v", "en-us+f3", "-s", "115", "-p", "50", "-g", "6"]
 MUSIC_RMS_DBFS = -21.0
 OGG_QUALITY = "3"
 # oggenc picks a random stream serial unless told; a fixed one per track keeps builds identical.

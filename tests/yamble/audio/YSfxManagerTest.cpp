@@ -382,7 +382,9 @@ TEST(YSfxManagerTest, ShippedClipsAllLoadAndPlayForTheirLength) {
         const int frames = rig.FramesIn(seconds);
         rig.Frames(frames - 1);
         EXPECT_TRUE(rig.sfx->IsSoundPlaying(name));
-        rig.Frames(3);
+        // The manifest rounds lengths to 0.01 s (up to half a frame), and the manager hears of
+        // the end one update after the source: four frames cover both.
+        rig.Frames(4);
         EXPECT_FALSE(rig.sfx->IsSoundPlaying(name));
     }
     EXPECT_TRUE(rig.rt.log.Errors().empty()) << rig.rt.log.Errors().front();
