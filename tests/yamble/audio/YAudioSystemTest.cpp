@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AudioRig.h"
+#include "ScopedEnv.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 
@@ -84,28 +85,9 @@ TEST_F(YAudioSystemTest, SoundsAndMusicCarryOnAcrossSceneLoads) {
     EXPECT_TRUE(rig.Music().IsPlaying());
 }
 
-// Sets an environment variable for one scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-  private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 // A window run on SDL's dummy drivers: the clips carry mixer samples and play on its channels.
 TEST_F(YAudioSystemTest, AWindowRunPlaysThroughTheMixer) {
-    const ScopedEnv video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+    const Testing::ScopedEnv video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
     Testing::TempContent data;
     Engine::Settings settings = Testing::HeadlessSettings(data.Dir());
     settings.headless = false;

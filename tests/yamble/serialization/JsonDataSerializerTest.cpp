@@ -6,17 +6,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "HeadlessRun.h"
+#include "AppStarts.h"
 #include "yamble/serialization/JsonDataSerializer.h"
 
 namespace fs = std::filesystem;
+using Testing::ReadFile;
 using Yamble::Serialization::JsonDataSerializer;
 
 namespace {
@@ -56,13 +55,6 @@ struct Mixed {
     }
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -74,19 +66,7 @@ std::vector<std::string> FilesIn(const std::string& dir) {
     return names;
 }
 
-// A data folder that outlives the runs made on it, so one app run can follow another.
-struct SavedFiles : testing::Test {
-    SavedFiles() : dir(Testing::HeadlessRun::FreshDataDir()) {}
-    ~SavedFiles() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::unique_ptr<Engine::Runtime> NewRun() {
-        auto rt = std::make_unique<Engine::Runtime>(Testing::HeadlessSettings(dir));
-        rt->log.SetEcho(false);
-        return rt;
-    }
-    std::string dir;
+struct SavedFiles : Testing::AppStarts {
     JsonDataSerializer serializer;
 };
 

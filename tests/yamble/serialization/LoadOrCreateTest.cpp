@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "HeadlessRun.h"
+#include "AppStarts.h"
 #include "yamble/serialization/JsonDataSerializer.h"
 #include "yamble/serialization/LoadOrCreate.h"
 
-namespace fs = std::filesystem;
 using namespace Yamble::Serialization;
+using Testing::ReadFile;
 
 namespace {
 
@@ -26,26 +23,7 @@ struct ArcadeProgress {
 constexpr const char* kFile = "arcadesplat.json";
 constexpr const char* kCreated = "arcmoving progress data doesnt exist, create new";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Each run is a new app start on the same data folder.
-struct AppStarts : testing::Test {
-    AppStarts() : dir(Testing::HeadlessRun::FreshDataDir()) {}
-    ~AppStarts() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::unique_ptr<Engine::Runtime> NewRun() {
-        auto rt = std::make_unique<Engine::Runtime>(Testing::HeadlessSettings(dir));
-        rt->log.SetEcho(false);
-        return rt;
-    }
-    std::string dir;
+struct AppStarts : Testing::AppStarts {
     JsonDataSerializer serializer;
 };
 
