@@ -93,6 +93,18 @@ float StepTweeny(TweenyFloat& t) {
     return t.step(kDtMs);
 }
 
+// Warms the interpolations up, then times `frame` with the results kept alive in `sink`.
+template <class F>
+void MeasureFrames(benchmark::State& state, F& frame, std::vector<float>& sink) {
+    for (int i = 0; i < kWarmFrames; ++i) frame();
+    const long before = Bench::AllocationCount();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(sink.data());
+    }
+    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
+}
+
 // The blend of every interpolation, read back by its owner.
 void BM_InterpolationFloatUpdate(benchmark::State& state) {
     OurFloats lerps = MakeOurs(OurEasing(state.range(0)));
@@ -104,13 +116,7 @@ void BM_InterpolationFloatUpdate(benchmark::State& state) {
             *out++ = lerp->Lerp();
         }
     };
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(sink.data());
-    }
-    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
+    MeasureFrames(state, frame, sink);
 }
 
 void BM_TweenyStep(benchmark::State& state) {
@@ -120,13 +126,7 @@ void BM_TweenyStep(benchmark::State& state) {
         float* out = sink.data();
         for (TweenyFloat& t : tweens) *out++ = StepTweeny(t);
     };
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(sink.data());
-    }
-    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
+    MeasureFrames(state, frame, sink);
 }
 
 // The same, with the blend handed to a subscriber the way owners usually apply it.
@@ -138,13 +138,7 @@ void BM_InterpolationFloatAutoLerp(benchmark::State& state) {
     auto frame = [&] {
         for (std::optional<InterpolationFloat>& lerp : lerps) lerp->UpdateAutoLerp(kDt);
     };
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(sink.data());
-    }
-    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
+    MeasureFrames(state, frame, sink);
 }
 
 void BM_TweenyStepCallback(benchmark::State& state) {
@@ -158,13 +152,7 @@ void BM_TweenyStepCallback(benchmark::State& state) {
     auto frame = [&] {
         for (TweenyFloat& t : tweens) StepTweeny(t);
     };
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(sink.data());
-    }
-    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
+    MeasureFrames(state, frame, sink);
 }
 
 // The fastest repetition is the least disturbed by other work on the machine.
