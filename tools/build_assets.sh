@@ -23,7 +23,8 @@ need_file() { [ -e "$1" ] || apt_install "$2"; }
 ensure_tools() {
     need_cmd python3 python3
     need_cmd rsvg-convert librsvg2-bin
-    need_cmd espeak-ng espeak-ng
+    need_cmd text2wave festival
+    need_file /usr/share/festival/voices/us/cmu_us_slt_arctic_hts festvox-us-slt-hts
     need_cmd sox sox
     need_cmd oggenc vorbis-tools
     need_cmd montage imagemagick

@@ -312,10 +312,11 @@ TEST(Voices, EveryLineOfTheVoiceListIsSpokenAtAPlausibleLength) {
         EXPECT_EQ(clip.rfind("vo_", 0), 0u);
         const std::string path = "audio/sfx/" + clip;
         ASSERT_TRUE(HasClip(path));
-        // A slow child-friendly voice: roughly 0.2 to 0.6 s per word plus the attack and tail.
+        // Unhurried speech: roughly 0.15 to 0.6 s per word plus the lead-in and tail; a clip cut
+        // short or a synthesiser stall falls outside.
         const double secs = Clips().at(path).at("seconds").get<double>();
         const int n = WordCount(words);
-        EXPECT_GE(secs, 0.3 + 0.2 * n);
+        EXPECT_GE(secs, 0.2 + 0.15 * n);
         EXPECT_LE(secs, 1.0 + 0.6 * n);
     }
 }

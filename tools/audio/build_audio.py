@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates every clip: voice lines (espeak-ng + sox), effects and music (own synthesiser;
+"""Generates every clip: voice lines (festival's HTS voice + sox), effects and music (own synthesiser;
 music encoded with oggenc at a fixed serial number).
 
 usage: build_audio.py OUT_CONTENT_DIR WORK_DIR
@@ -16,8 +16,9 @@ import synth  # noqa: E402
 import sfx  # noqa: E402
 import music  # noqa: E402
 
-# Slow, with clear gaps between words: the listeners are learning the words too.
-VOICE = ["-v", "en-us+f3", "-s", "115", "-p", "50", "-g", "6"]
+# A natural statistical voice: formant voices are hard to follow for children still learning
+# the words, and shifting the pitch up for a "cute" voice blurs the consonants.
+VOICE = ["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)"]
 MUSIC_RMS_DBFS = -21.0
 OGG_QUALITY = "3"
 # oggenc picks a random stream serial unless told; a fixed one per track keeps builds identical.
@@ -38,12 +39,9 @@ def voice_lines(path=os.path.join(HERE, "voice_lines.tsv")):
 def build_voice(args):
     clip, words, out_dir, work = args
     raw, clean = os.path.join(work, clip + "_raw.wav"), os.path.join(work, clip + "_44k.wav")
-    subprocess.run(["espeak-ng"] + VOICE + ["-w", raw, words], check=True)
-    # resample, gentle high-pass, trim the silence espeak leaves, then a short breath of padding
-    subprocess.run(["sox", "-D", raw, "-r", "44100", "-b", "16", "-c", "1", clean,
-                    "highpass", "90", "silence", "1", "0.01", "-45d", "reverse", "silence", "1", "0.01", "-45d",
-                    "reverse", "pad", "0.05", "0.12"], check=True)
-    samples = synth.fade(synth.read_wav(clean), 0.01, 0.03)
+    subprocess.run(VOICE + ["-o", raw], input=words, text=True, check=True)
+    subprocess.run(["sox", "-D", raw, "-r", "44100", "-b", "16", "-c", "1", clean, "highpass", "90"], check=True)
+    samples = synth.fade(synth.trim(synth.read_wav(clean), -45, 0.1), 0.01, 0.03)
     synth.write_wav(os.path.join(out_dir, "audio", "sfx", clip + ".wav"), synth.level(samples))
     return clip
 

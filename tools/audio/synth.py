@@ -123,6 +123,17 @@ def fade(x, fade_in, fade_out):
     return out
 
 
+def trim(x, threshold_db, margin):
+    """Cuts the silence around the sound, keeping `margin` seconds of it: the first and last
+    samples over the threshold are the loud edges of soft sounds like "f" and "h"."""
+    limit = 10 ** (threshold_db / 20)
+    loud = [i for i, v in enumerate(x) if abs(v) > limit]
+    if not loud:
+        return list(x)
+    keep = int(margin * RATE)
+    return x[max(0, loud[0] - keep):loud[-1] + keep]
+
+
 def concat(*parts):
     out = []
     for p in parts:
