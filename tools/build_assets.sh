@@ -46,7 +46,7 @@ copy_fonts() {
 build() {
     local out="$1" work
     work=$(mktemp -d)
-    rm -rf "$out/content/sprites" "$out/content/audio" "$out/content/fonts"
+    rm -rf "${SPRITE_ROOTS[@]/#/$out/content/}" "$out/content/audio" "$out/content/fonts"
     mkdir -p "$out/content" "$out/docs"
     python3 "$ROOT/tools/art/build_sprites.py" "$out/content" "$work/svg"
     python3 "$ROOT/tools/audio/build_audio.py" "$out/content" "$work/audio"
@@ -56,7 +56,6 @@ build() {
     rm -rf "$work"
 }
 
-GENERATED=(content/sprites content/audio content/fonts content/manifest.json docs/contact_sheet.png)
 
 verify() {
     local tmp status=0
@@ -83,6 +82,9 @@ verify() {
 }
 
 ensure_tools
+# Top folders of the sprites (the art scripts own the list).
+SPRITE_ROOTS=($(cd "$ROOT/tools/art" && python3 -c 'import svgkit; print(*svgkit.SPRITE_ROOTS)'))
+GENERATED=("${SPRITE_ROOTS[@]/#/content/}" content/audio content/fonts content/manifest.json docs/contact_sheet.png)
 case "${1:-}" in
     --verify) verify ;;
     "") build "$ROOT"; du -sh "$ROOT/content" | sed 's/^/build_assets: content size /' ;;

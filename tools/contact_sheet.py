@@ -8,6 +8,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+from svgkit import SPRITE_ROOTS  # noqa: E402
+
 TILE = 140
 COLUMNS = 10
 # No time stamps in the PNG so that two builds give the same bytes.
@@ -16,13 +19,13 @@ FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 
 def groups(content):
-    root = os.path.join(content, "sprites")
     found = {}
-    for d, _, files in os.walk(root):
-        for f in files:
-            if f.endswith(".png"):
-                rel = os.path.relpath(os.path.join(d, f), content)[:-4]
-                found.setdefault(os.path.dirname(rel), []).append(rel)
+    for root in SPRITE_ROOTS:
+        for d, _, files in os.walk(os.path.join(content, root)):
+            for f in files:
+                if f.endswith(".png"):
+                    rel = os.path.relpath(os.path.join(d, f), content)[:-4]
+                    found.setdefault(os.path.dirname(rel), []).append(rel)
     # folders with only a few sprites are merged into their parent's row for a compact sheet
     merged = {}
     for folder in sorted(found):

@@ -12,8 +12,11 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "audio"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "audio"))
+sys.path.insert(0, os.path.join(HERE, "art"))
 import synth  # noqa: E402
+from svgkit import SPRITE_ROOTS  # noqa: E402
 
 
 def png_size(path):
@@ -52,9 +55,10 @@ def resource_path(content, path):
 def main():
     content = sys.argv[1]
     sprites, clips = {}, {}
-    for p in walk(os.path.join(content, "sprites"), ".png"):
-        w, h = png_size(p)
-        sprites[resource_path(content, p)] = {"w": w, "h": h}
+    for root in SPRITE_ROOTS:
+        for p in walk(os.path.join(content, root), ".png"):
+            w, h = png_size(p)
+            sprites[resource_path(content, p)] = {"w": w, "h": h}
     for p in walk(os.path.join(content, "audio", "sfx"), ".wav"):
         clips[resource_path(content, p)] = clip_entry(synth.read_wav(p))
     for p in walk(os.path.join(content, "audio", "bgm"), ".ogg"):

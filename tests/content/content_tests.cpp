@@ -198,7 +198,7 @@ TEST(Manifest, ListedFilesExistAndEveryAssetIsListed) {
     for (const auto& file : listed)
         EXPECT_TRUE(fs::is_regular_file(ContentDir() / file)) << "missing " << file;
 
-    for (const char* folder : {"sprites", "audio"}) {
+    for (const char* folder : {"sprites", "uni_eyes", "uni_mouth", "audio"}) {
         if (!fs::exists(ContentDir() / folder)) continue;
         for (const auto& e : fs::recursive_directory_iterator(ContentDir() / folder)) {
             if (!e.is_regular_file()) continue;
@@ -394,16 +394,23 @@ TEST(FlavourSprites, EveryFlavourHasEveryFlavourSprite) {
     }
     for (const auto& f : kFlavours)
         EXPECT_EQ(HasSprite("sprites/game/mix/flavor/" + f + "_pour"), f != "vanilla") << f;
+    EXPECT_TRUE(HasSprite("sprites/game/mix/flavor_bowl"));  // the flavouring lies in its own bowl
+    for (const auto& f : kFlavours) {  // the fridge tray fits the dough into 100 units
+        const Size tray = SpriteSize("sprites/game/chill/item/" + f);
+        EXPECT_LE(std::max(tray.w, tray.h), 100) << f;
+    }
 }
 
 TEST(DecorSprites, CategoriesHaveExactlyTheirItemsAndLayersFitTheDonut) {
-    const std::vector<std::pair<std::string, int>> categories = {{"glaze", 6},    {"sprinkles", 6},
-                                                                 {"candies", 8},  {"fruits", 8},
-                                                                 {"uni_eyes", 6}, {"uni_mouth", 6}};
+    // A unique face slot loads its pictures from the folder named by its id, the category.
+    const std::vector<std::pair<std::string, int>> categories = {
+        {"sprites/game/decor/glaze", 6},  {"sprites/game/decor/sprinkles", 6},
+        {"sprites/game/decor/candies", 8}, {"sprites/game/decor/fruits", 8},
+        {"uni_eyes", 6},                   {"uni_mouth", 6}};
     const Size donut = SpriteSize("sprites/game/decor/donut/chocolate");
-    for (const auto& [cat, count] : categories) {
-        const std::string folder = "sprites/game/decor/" + cat;
+    for (const auto& [folder, count] : categories) {
         SCOPED_TRACE(folder);
+        const std::string cat = folder.substr(folder.rfind('/') + 1);
         for (int i = 1; i <= count; ++i) {
             const std::string path = folder + "/_" + std::to_string(i);
             ASSERT_TRUE(HasSprite(path)) << path;

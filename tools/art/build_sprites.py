@@ -16,6 +16,7 @@ import kitchen_steps  # noqa: E402
 import jelly  # noqa: E402
 import decor  # noqa: E402
 import shell  # noqa: E402
+import svgkit  # noqa: E402
 
 FAMILIES = [backgrounds, kitchen_mix, kitchen_steps, jelly, decor, shell]
 
@@ -27,7 +28,7 @@ def all_sprites():
             if s.path in seen:
                 raise SystemExit("duplicate sprite path %s (%s and %s)" % (
                     s.path, seen[s.path], family.__name__))
-            if s.path != s.path.lower() or not s.path.startswith("sprites/"):
+            if s.path != s.path.lower() or s.path.split("/")[0] not in svgkit.SPRITE_ROOTS:
                 raise SystemExit("bad sprite path %s" % s.path)
             seen[s.path] = family.__name__
             yield s

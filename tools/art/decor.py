@@ -209,6 +209,6 @@ def sprites():
     for i in range(DECOR_COUNTS["fruits"]):
         yield Sprite("sprites/game/decor/fruits/_%d" % (i + 1), 70, 70, fruit(i), scale=2)
     for i in range(DECOR_COUNTS["uni_eyes"]):
-        yield Sprite("sprites/game/decor/uni_eyes/_%d" % (i + 1), 150, 60, eyes(i), scale=2)
+        yield Sprite("uni_eyes/_%d" % (i + 1), 150, 60, eyes(i), scale=2)
     for i in range(DECOR_COUNTS["uni_mouth"]):
-        yield Sprite("sprites/game/decor/uni_mouth/_%d" % (i + 1), 100, 56, mouth(i), scale=2)
+        yield Sprite("uni_mouth/_%d" % (i + 1), 100, 56, mouth(i), scale=2)

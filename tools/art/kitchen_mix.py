@@ -1,4 +1,4 @@
-"""Mixing page: bowl, batter frames, ingredient pieces, streams, flavouring bowls, mixer."""
+"""Mixing page: bowl, batter frames, ingredient pieces, streams, flavouring and its bowl, mixer."""
 import math
 from svgkit import (PALETTE, FLAVOURS, FLAVOUR_COLOURS, Sprite, circle, ellipse, rect, path, polygon,
                     group, lighter, darker, mix, shine, face, fmt, line, text, drop_shadow)
@@ -9,10 +9,10 @@ from food import (FLOUR, YOLK, dough_blob, sauce_swirl, ingredient_icon, egg_sha
 # these into the food models; the recipe panel pictures show the same list.
 RECIPES = {
     "chocolate": ["flour", "sugar", "salt", "yeast", "water", "egg", "butter"],
-    "strawberry": ["flour", "sugar", "salt", "yeast", "milk"],
+    "strawberry": ["flour", "sugar", "salt", "yeast", "water", "milk"],
     "vanilla": ["flour", "sugar", "salt", "yeast", "water", "egg", "milk"],
     "matcha": ["flour", "sugar", "salt", "yeast", "water"],
-    "blueberry": ["flour", "sugar", "salt", "yeast", "milk", "butter"],
+    "blueberry": ["flour", "sugar", "salt", "yeast", "water", "milk", "butter"],
     "caramel": ["flour", "sugar", "salt", "yeast", "water", "butter"],
 }
 MIX_FRAMES = 4
@@ -154,14 +154,26 @@ def in_bowl(name):
         shine(62, 40, 14, 6, -20, 0.6)
 
 
-def flavour_bowl(flavour):
-    """Small bowl of flavouring, 200 x 140."""
-    sauce = FLAVOUR_COLOURS[flavour]["sauce"]
+# flavouring bowl: 200 x 140, opening centred at (100, 50) with radii 86 x 24; the flavouring
+# (a separate picture, faded out as it pours) lies over the opening
+FBW, FBH, FOX, FOY, FORX, FORY = 200, 140, 100, 50, 86, 24
+
+
+def flavour_bowl():
+    """The empty bowl: its inside shows only at the rim once the flavouring has poured out."""
     body = path("M14 50 C 14 120 60 132 100 132 C 140 132 186 120 186 50 Z", PALETTE["white"],
                 stroke=darker(PALETTE["lavender"], 0.1))
-    return (ellipse(100, 50, 86, 24, sauce) + sauce_swirl(100, 50, 60, 15, lighter(sauce, 0.35), 1.4, 5)
+    return (ellipse(FOX, FOY, FORX, FORY, darker(PALETTE["white"], 0.08), stroke=darker(PALETTE["lavender"], 0.1))
             + body + shine(48, 82, 8, 20, 15, 0.6)
             + circle(100, 96, 16, PALETTE["peach"], outline=False, opacity=0.8))
+
+
+def flavour_pool(flavour):
+    """The flavouring's surface, 180 x 56: fills the small bowl's opening and, faded in, lies on
+    the batter in the mixing bowl."""
+    sauce = FLAVOUR_COLOURS[flavour]["sauce"]
+    return (ellipse(90, 28, FORX, FORY, sauce, stroke=darker(sauce, 0.3))
+            + sauce_swirl(90, 28, 60, 15, lighter(sauce, 0.35), 1.4, 5) + shine(58, 20, 14, 5, -8, 0.5))
 
 
 def recipe_panel(flavour):
@@ -217,7 +229,7 @@ def sprites():
             yield Sprite("sprites/game/mix/batter/%s%d" % (f, i), MW, MH, body, defs=defs)
         yield Sprite("sprites/game/mix/info/" + f, 440, 150, recipe_panel(f))
         if FLAVOUR_COLOURS[f]["sauce"]:
-            yield Sprite("sprites/game/mix/flavor/" + f, 200, 140, flavour_bowl(f))
+            yield Sprite("sprites/game/mix/flavor/" + f, 180, 56, flavour_pool(f))
             sauce = FLAVOUR_COLOURS[f]["sauce"]
             yield Sprite("sprites/game/mix/flavor/%s_pour" % f, 70, 240, stream(sauce, 0, False))
     yield Sprite("sprites/game/mix/ingred/flour", 180, 220,
@@ -242,6 +254,7 @@ def sprites():
                          stream(colour, i - 1, name in GRAINY))
     for name in ("flour", "sugar", "salt", "yeast", "water", "milk", "egg", "butter"):
         yield Sprite("sprites/game/mix/in_bowl/" + name, 160, 80, in_bowl(name))
+    yield Sprite("sprites/game/mix/flavor_bowl", FBW, FBH, flavour_bowl())
     yield Sprite("sprites/game/mix/whisk", 200, 240, hand_mixer())
     for i in range(1, STREAM_FRAMES + 1):
         yield Sprite("sprites/game/mix/blade%d" % i, 100, 140, beaters(i - 1))

@@ -201,7 +201,8 @@ def sprites():
     yield Sprite("sprites/game/fry/display", 150, 64, display())
     yield Sprite("sprites/game/fry/rack", 520, 120, rack())
     for f in FLAVOURS:
-        yield Sprite("sprites/game/chill/item/" + f, 200, 110, dough_ball(f))
+        # the fridge tray shows it fitted into 100 units
+        yield Sprite("sprites/game/chill/item/" + f, 200, 110, dough_ball(f), scale=0.5)
         for i in range(1, DOUGH_FRAMES + 1):
             yield Sprite("sprites/game/rolling/dough/%s%d" % (f, i), 440, 260, rolled_dough(f, i), scale=2)
         yield Sprite("sprites/game/rolling/cut/" + f, 120, 120, raw_ring(f, 120))

@@ -213,10 +213,15 @@ def document(w, h, body, defs=""):
             '%s%s</svg>\n' % (w, h, w, h, d, body))
 
 
+# Top folders of sprite resource paths. A unique face slot loads its pictures from the folder
+# named by its own id, so those pictures sit in top folders of their own.
+SPRITE_ROOTS = ("sprites", "uni_eyes", "uni_mouth")
+
+
 class Sprite:
     """One sprite: resource path (relative to content/, no extension), its drawing
     in reference units (w x h) and the raster scale (2 for sprites the engine shows
-    at half their native size)."""
+    at half their native size, 0.5 for ones it fits into a box half the drawing's size)."""
 
     def __init__(self, path, w, h, body, scale=1, defs=""):
         self.path, self.w, self.h, self.body, self.scale, self.defs = path, w, h, body, scale, defs

@@ -16,9 +16,11 @@ import synth  # noqa: E402
 import sfx  # noqa: E402
 import music  # noqa: E402
 
-# A natural statistical voice: formant voices are hard to follow for children still learning
-# the words, and shifting the pitch up for a "cute" voice blurs the consonants.
-VOICE = ["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)"]
+# A natural statistical voice, a tenth slower than its own pace for young listeners. Formant
+# voices are hard to follow for children still learning the words, and raising the pitch for
+# a "cute" voice blurs the consonants (a recogniser's score falls by half at two semitones).
+VOICE = ["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)",
+         "-eval", "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.9))))"]
 MUSIC_RMS_DBFS = -21.0
 OGG_QUALITY = "3"
 # oggenc picks a random stream serial unless told; a fixed one per track keeps builds identical.
