@@ -404,9 +404,12 @@ TEST(FlavourSprites, EveryFlavourHasEveryFlavourSprite) {
 TEST(DecorSprites, CategoriesHaveExactlyTheirItemsAndLayersFitTheDonut) {
     // A unique face slot loads its pictures from the folder named by its id, the category.
     const std::vector<std::pair<std::string, int>> categories = {
-        {"sprites/game/decor/glaze", 6},  {"sprites/game/decor/sprinkles", 6},
-        {"sprites/game/decor/candies", 8}, {"sprites/game/decor/fruits", 8},
-        {"uni_eyes", 6},                   {"uni_mouth", 6}};
+        {"sprites/game/decor/glaze", 6},
+        {"sprites/game/decor/sprinkles", 6},
+        {"sprites/game/decor/candies", 8},
+        {"sprites/game/decor/fruits", 8},
+        {"uni_eyes", 6},
+        {"uni_mouth", 6}};
     const Size donut = SpriteSize("sprites/game/decor/donut/chocolate");
     for (const auto& [folder, count] : categories) {
         SCOPED_TRACE(folder);

@@ -98,10 +98,16 @@ void BuildObject(const json& j, Scene& scene, SceneObject* parent, LoadContext& 
             else
                 for (auto& c : v) BuildComponent(c, obj, ctx);
         } else if (key == "children") {
-            if (!v.is_array())
+            if (!v.is_array()) {
                 ctx.Problem("children: wrong type, expected list");
-            else
+            } else if (ctx.depth == kMaxObjectDepth) {
+                ctx.Problem("children: nested deeper than " + std::to_string(kMaxObjectDepth) +
+                            " objects, left out");
+            } else {
+                ++ctx.depth;
                 for (auto& c : v) BuildObject(c, scene, &obj, ctx);
+                --ctx.depth;
+            }
         } else {
             ctx.field = key;
             ctx.Problem("unknown field");

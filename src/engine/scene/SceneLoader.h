@@ -18,6 +18,9 @@
 namespace Engine {
 
 inline constexpr int kSceneFormat = 1;
+// Deeper hierarchies are refused: every walk over a tree recurses, and no designed scene
+// comes near this.
+inline constexpr int kMaxObjectDepth = 100;
 
 // Builds the objects of a scene file (not yet woken). Null when the text is not a scene.
 std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, LoadContext& ctx);

@@ -13,6 +13,7 @@
 #include "engine/scene/Clone.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneChecker.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Templates.h"
 
 using Robustness::DamagesOf;
@@ -114,4 +115,27 @@ TEST(SceneDamage, DamagedMaterialsAreLoggedAndSkipped) {
             }
         }
     }
+}
+
+// A hierarchy nested thousands deep overflowed the stack while building; it is cut at the limit.
+TEST(SceneDamage, HierarchyNestedTooDeepIsCutAtTheLimit) {
+    const int levels = 20000;
+    std::string text = R"({"format": 1, "objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"name": "a", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    text += "]}";
+
+    Testing::HeadlessRun run;
+    const auto problems = Engine::CheckSceneText("scenes/Deep.scene.json", text, &run.rt.resources);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].ends_with("children: nested deeper than 100 objects, left out"))
+        << problems[0];
+
+    ASSERT_TRUE(run.Load("Deep", text));
+    int depth = 0;
+    for (const Engine::SceneObject* o = run.rt.scenes.Active().Roots().front().get(); o;
+         o = o->ChildCount() ? o->Child(0) : nullptr)
+        ++depth;
+    EXPECT_EQ(depth, Engine::kMaxObjectDepth + 1);
+    run.Frames(2);
 }
