@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -212,11 +213,15 @@ ScriptPlayer::ScriptPlayer(std::string_view text, Log& log) : m_log(log) {
 }
 
 ScriptPlayer ScriptPlayer::FromFile(const std::string& path, Log& log) {
-    std::ifstream file(path, std::ios::binary);
+    // A folder opens as a file and reads as nothing: it would pass as an empty script.
+    std::error_code ec;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, ec)) file.open(path, std::ios::binary);
+    const bool readable = file.is_open();
     std::ostringstream text;
-    text << file.rdbuf();
-    ScriptPlayer player(file ? text.str() : std::string(), log);
-    if (!file) {
+    if (readable) text << file.rdbuf();
+    ScriptPlayer player(readable ? text.str() : std::string(), log);
+    if (!readable) {
         player.m_failures.push_back("script " + path + ": cannot be read");
         log.Error(player.m_failures.back());
     }

@@ -158,12 +158,15 @@ TEST(ScriptParse, ReadsEveryCommand) {
 }
 
 TEST(ScriptParse, UnreadableFileFails) {
-    Engine::Log log = QuietLog();
-    ScriptPlayer player = ScriptPlayer::FromFile("/nonexistent/play.script", log);
-    EXPECT_TRUE(player.Finished());
-    ASSERT_EQ(player.Failures().size(), 1u);
-    EXPECT_EQ(player.Failures()[0], "script /nonexistent/play.script: cannot be read");
-    EXPECT_TRUE(log.Contains("cannot be read"));
+    for (const std::string path : {"/nonexistent/play.script", "/tmp"}) {  // missing; a folder
+        SCOPED_TRACE(path);
+        Engine::Log log = QuietLog();
+        ScriptPlayer player = ScriptPlayer::FromFile(path, log);
+        EXPECT_TRUE(player.Finished());
+        ASSERT_EQ(player.Failures().size(), 1u);
+        EXPECT_EQ(player.Failures()[0], "script " + path + ": cannot be read");
+        EXPECT_TRUE(log.Contains("cannot be read"));
+    }
 }
 
 // ---------------------------------------------------------------------------------------
