@@ -4,11 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/Runtime.h"
+#include "engine/platform/FileText.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -213,15 +211,9 @@ ScriptPlayer::ScriptPlayer(std::string_view text, Log& log) : m_log(log) {
 }
 
 ScriptPlayer ScriptPlayer::FromFile(const std::string& path, Log& log) {
-    // A folder opens as a file and reads as nothing: it would pass as an empty script.
-    std::error_code ec;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, ec)) file.open(path, std::ios::binary);
-    const bool readable = file.is_open();
-    std::ostringstream text;
-    if (readable) text << file.rdbuf();
-    ScriptPlayer player(readable ? text.str() : std::string(), log);
-    if (!readable) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    ScriptPlayer player(text.value_or(""), log);
+    if (!text) {
         player.m_failures.push_back("script " + path + ": cannot be read");
         log.Error(player.m_failures.back());
     }

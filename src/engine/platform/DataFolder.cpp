@@ -6,10 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -64,14 +63,9 @@ bool DataFolder::Exists(std::string_view path) const {
 
 std::optional<std::string> DataFolder::Read(std::string_view path) const {
     if (!Exists(path)) return std::nullopt;
-    std::ifstream in{fs::path(path), std::ios::binary};
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in || in.bad()) {
-        m_log.Error("cannot read data file " + std::string(path));
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    std::optional<std::string> content = ReadWholeFile(fs::path(path));
+    if (!content) m_log.Error("cannot read data file " + std::string(path));
+    return content;
 }
 
 bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) const {

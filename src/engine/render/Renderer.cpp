@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Runtime.h"
+#include "engine/platform/FileText.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/ImageShape.h"
 #include "engine/render/RenderDevice.h"
@@ -79,9 +79,9 @@ void Renderer::LoadMaterials(const std::string& file) {
     auto fail = [&](const std::string& what) {
         if (Log* l = Logger()) l->Error(file + ": " + what);
     };
-    std::ifstream in(file);
-    if (!in) return fail("cannot open the materials file");
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return fail("cannot open the materials file");
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("materials") ||
         !j["materials"].is_object())
         return fail("expected a JSON object with a \"materials\" object");

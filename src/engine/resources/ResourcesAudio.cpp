@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/audio/ClipLength.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileText.h"
 #include "engine/resources/Resources.h"
 
 namespace fs = std::filesystem;
@@ -43,13 +42,13 @@ bool DecodeWithMixer(AudioClip& clip, const std::string& file, std::string& prob
 }
 
 bool ReadLength(AudioClip& clip, const std::string& file, std::string& problem) {
-    std::ifstream in{file, std::ios::binary};
-    if (!in) {
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) {
         problem = "cannot open the file";
         return false;
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-    const std::optional<double> length = SoundFileLength(bytes, problem);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+    const std::optional<double> length = SoundFileLength({data, bytes->size()}, problem);
     if (!length) return false;
     clip.length = float(*length);
     return true;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
+
+#include "engine/platform/FileText.h"
 
 namespace Engine {
 
@@ -37,13 +37,6 @@ std::vector<std::string>& Loading() {
     return loading;
 }
 
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The record of one asset file; null when the file is not an asset at all.
 std::shared_ptr<void> ReadAsset(const DataAssetKind& kind, const std::string& text,
                                 LoadContext& ctx) {
@@ -74,7 +67,7 @@ std::shared_ptr<const void> ReadAssetFile(const DataAssetKind& kind, const std::
     ctx.checkOnly = outer.checkOnly;
     ctx.objectPath = kind.name;
     Loading().push_back(file);
-    std::shared_ptr<const void> asset = ReadAsset(kind, ReadText(file), ctx);
+    std::shared_ptr<const void> asset = ReadAsset(kind, ReadWholeFile(file).value_or(""), ctx);
     Loading().pop_back();
     for (auto& p : ctx.problems) outer.problems.push_back(std::move(p));
     return asset;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/platform/FileText.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -33,10 +32,8 @@ std::vector<std::string> CheckAllScenes(const std::string& contentDir, Resources
     std::vector<std::string> problems;
     if (ec) problems.push_back(contentDir + "/scenes: " + ec.message());
     for (auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        for (auto& p : CheckSceneText("scenes/" + f.filename().string(), text.str(), resources))
+        const std::string text = ReadWholeFile(f).value_or("");
+        for (auto& p : CheckSceneText("scenes/" + f.filename().string(), text, resources))
             problems.push_back(std::move(p));
     }
     for (auto& p : DataAssets::CheckAll(contentDir, resources)) problems.push_back(std::move(p));

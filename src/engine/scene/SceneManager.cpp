@@ -1,10 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/Runtime.h"
+#include "engine/platform/FileText.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace Engine {
@@ -44,14 +43,12 @@ void SceneManager::EndFrame() {
     if (!m_pending) return;
     std::string name = std::move(*m_pending);
     m_pending.reset();
-    std::ifstream in(ScenePath(name), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(ScenePath(name));
+    if (!text) {
         Runtime::Current().log.Error("scene not readable: " + name);
         return;
     }
-    Switch(name, text.str());
+    Switch(name, *text);
 }
 
 bool SceneManager::Switch(std::string_view name, std::string_view text) {

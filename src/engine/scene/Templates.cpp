@@ -1,10 +1,9 @@
 #include "engine/scene/Templates.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileText.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -31,10 +30,8 @@ SceneObject* Templates::Read(const std::string& path) {
         m_log.Error("object template not found: " + path);
         return nullptr;
     }
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json j =
+        nlohmann::json::parse(ReadWholeFile(file).value_or(""), nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         m_log.Error(file + ": (template): not an object template (expected one JSON object)");
         return nullptr;

@@ -1,10 +1,9 @@
 #include "yamble/extensions/TextureExt.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/app/Runtime.h"
+#include "engine/platform/FileText.h"
 
 namespace Yamble::Core {
 
@@ -34,13 +33,12 @@ bool TextureExt::TextureExists(const std::string& fileName, Engine::Texture& tex
 }
 
 std::optional<Engine::Texture> TextureExt::ToTexture(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = Engine::ReadWholeFile(filePath);
+    if (!bytes) {
         Engine::Rt().log.Error("picture " + filePath + " cannot be opened");
         return std::nullopt;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Decode(bytes, filePath);
+    return Decode(*bytes, filePath);
 }
 
 bool TextureExt::SaveTexture(const Engine::Texture& texture, const std::string& fileName) {
