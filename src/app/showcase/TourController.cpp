@@ -94,7 +94,7 @@ void TourController::PlaySound(const std::string& id) {
 }
 
 void TourController::Report(const std::string& problem) const {
-    Engine::Rt().log.Error(Component::Describe() + ": " + problem);
+    Engine::CurrentRun().log.Error(DebugName() + ": " + problem);
 }
 
 }  // namespace App::Showcase

@@ -76,7 +76,7 @@ class Runtime {
 };
 
 // Shorthand for the current run.
-inline Runtime& Rt() {
+inline Runtime& CurrentRun() {
     return Runtime::Current();
 }
 

@@ -27,7 +27,7 @@ void CopyTree(const SceneObject& from, SceneObject& to, RemapTable& map) {
         const ComponentType* type = c->Type();
         if (!type) {
             if (Runtime::Exists())
-                Runtime::Current().log.Error("cannot clone " + c->Describe() +
+                Runtime::Current().log.Error("cannot clone " + c->DebugName() +
                                              ": its type is not registered");
             continue;
         }

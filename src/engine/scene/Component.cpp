@@ -13,7 +13,7 @@ bool Component::IsActiveAndEnabled() const {
     return enabled && m_object->ActiveInHierarchy();
 }
 
-std::string Component::Describe() const {
+std::string Component::DebugName() const {
     return m_object->Path() + " (" + (m_type ? m_type->name : std::string("component")) + ")";
 }
 

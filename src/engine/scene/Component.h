@@ -23,7 +23,7 @@ class Component : public Lifetime {
     RectTransform& Rect() const;
     bool IsActiveAndEnabled() const;
     const ComponentType* Type() const { return m_type; }
-    std::string Describe() const;  // "Path/To/Object (TypeName)" for messages
+    std::string DebugName() const;  // "Path/To/Object (TypeName)" for messages
     bool IsDestroyed() const { return m_destroyed; }
 
     template <class T>

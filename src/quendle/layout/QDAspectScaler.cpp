@@ -12,7 +12,7 @@ void QDAspectScaler::Update(float) {
     if (_done) return;
     _done = true;
     if (referenceWidth <= 0) {
-        Engine::Rt().log.Error(Component::Describe() + ": referenceWidth must be above 0");
+        Engine::CurrentRun().log.Error(DebugName() + ": referenceWidth must be above 0");
         return;
     }
     UIRectExt::SetScale(Rect(), UIRectExt::Width(Rect()) / referenceWidth);

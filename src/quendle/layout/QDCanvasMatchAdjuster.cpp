@@ -13,7 +13,7 @@ constexpr float kSquarishRatio = 1.35f;
 void QDCanvasMatchAdjuster::Awake() {
     Engine::CanvasScaler* fitter = canvasFitter.Get();
     if (!fitter) {
-        Engine::Rt().log.Error(Component::Describe() + ": no canvasFitter to adjust");
+        Engine::CurrentRun().log.Error(DebugName() + ": no canvasFitter to adjust");
         return;
     }
     using Yamble::Core::ScreenUtils;

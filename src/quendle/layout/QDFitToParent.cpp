@@ -13,7 +13,7 @@ void QDFitToParent::Update(float) {
     _size = UIRectExt::Size(*_rt);
     _parent.Reset(Object().Parent());
     if (_size.x <= 0 || _size.y <= 0)
-        Engine::Rt().log.Error(Component::Describe() + ": has no size to fit to its parent");
+        Engine::CurrentRun().log.Error(DebugName() + ": has no size to fit to its parent");
     ReFit();
 }
 

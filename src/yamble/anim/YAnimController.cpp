@@ -10,7 +10,7 @@ namespace Yamble::Anim {
 namespace {
 
 void ReportDataFault(const Engine::Component& where, const std::string& what) {
-    if (Engine::Runtime::Exists()) Engine::Rt().log.Error(where.Describe() + ": " + what);
+    if (Engine::Runtime::Exists()) Engine::CurrentRun().log.Error(where.DebugName() + ": " + what);
 }
 
 const AnimTrigger* FindTrigger(const std::vector<AnimTrigger>& triggers, std::string_view id) {

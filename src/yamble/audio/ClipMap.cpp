@@ -5,7 +5,7 @@
 namespace Yamble::Audio {
 
 void LoadClipsInto(ClipMap& map, std::string_view folder) {
-    for (Engine::ClipPtr& clip : Engine::Rt().resources.LoadClipsIn(folder)) {
+    for (Engine::ClipPtr& clip : Engine::CurrentRun().resources.LoadClipsIn(folder)) {
         std::string name = clip->name;
         map[std::move(name)] = std::move(clip);
     }

@@ -13,8 +13,8 @@ void YBgmManager::InitAudioManager() {
     if (YSound* sound = soundSource.Get())
         sound->InitSound();
     else
-        Engine::Rt().log.Error(Component::Describe() +
-                               ": soundSource is not set; no music will play");
+        Engine::CurrentRun().log.Error(DebugName() +
+                                       ": soundSource is not set; no music will play");
     ReportMissingTracks();
 }
 
@@ -27,8 +27,8 @@ void YBgmManager::ReportMissingTracks() const {
                 std::find(told.begin(), told.end(), track.name) != told.end())
                 continue;
             told.push_back(track.name);
-            Engine::Rt().log.Error(Component::Describe() + ": bgms: music \"" + track.name +
-                                   "\" not found in " + path);
+            Engine::CurrentRun().log.Error(DebugName() + ": bgms: music \"" + track.name +
+                                           "\" not found in " + path);
         }
 }
 

@@ -14,9 +14,8 @@ namespace Yamble::Audio {
 void YSfxManager::InitAudioManager() {
     if (!isLazyLoad) LoadClipsInto(_audioClips, path);
     if (sfxChannel < 0)
-        Engine::Rt().log.Error(Component::Describe() + ": sfxChannel " +
-                               std::to_string(sfxChannel) +
-                               " is negative; no sound effects will play");
+        Engine::CurrentRun().log.Error(DebugName() + ": sfxChannel " + std::to_string(sfxChannel) +
+                                       " is negative; no sound effects will play");
     const std::size_t count = std::size_t(std::max(sfxChannel, 0));
     _sources.reserve(count);
     _currentPlaying.reserve(count);
@@ -57,7 +56,7 @@ Engine::ClipPtr YSfxManager::FindClip(std::string_view name) {
     if (auto it = _audioClips.find(name); it != _audioClips.end()) return it->second;
     // Resource paths are '/'-separated on every platform. A miss is kept too, so each name
     // reaches the resources once.
-    Engine::ClipPtr clip = Engine::Rt().resources.LoadClip(path + "/" + std::string(name));
+    Engine::ClipPtr clip = Engine::CurrentRun().resources.LoadClip(path + "/" + std::string(name));
     _audioClips.emplace(std::string(name), clip);
     return clip;
 }

@@ -12,7 +12,7 @@ NoxEngine* NoxEngine::Instance() {
 }
 
 void NoxEngine::Awake() {
-    Engine::Runtime& rt = Engine::Rt();
+    Engine::Runtime& rt = Engine::CurrentRun();
     Engine::SceneObject* root = &Object();
     while (root->Parent()) root = root->Parent();
     if (NoxEngine* live = Instance(); live && live != this) {

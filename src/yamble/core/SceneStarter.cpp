@@ -14,9 +14,9 @@ void SceneStarter::StartControllers() {
         ::Engine::SceneObject* obj = ref.Get();
         auto* controller = obj ? obj->GetComponent<ISceneController>() : nullptr;
         if (!controller) {
-            ::Engine::Rt().log.Error("scene controller objects " +
-                                     (obj ? obj->Path() : std::string("(missing)")) +
-                                     " is not a scene controller");
+            ::Engine::CurrentRun().log.Error("scene controller objects " +
+                                             (obj ? obj->Path() : std::string("(missing)")) +
+                                             " is not a scene controller");
             continue;
         }
         if (std::find(m_controllers.begin(), m_controllers.end(), controller) !=

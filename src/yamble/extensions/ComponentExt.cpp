@@ -9,12 +9,12 @@ bool ComponentExt::Same(const Engine::Component* a, const Engine::Component* b) 
 }
 
 const Engine::SceneObject* ComponentExt::LoadTemplate(std::string_view path) {
-    return Engine::Rt().templates.Load(path);
+    return Engine::CurrentRun().templates.Load(path);
 }
 
 void ComponentExt::ReportMissingComponent(std::string_view path) {
-    Engine::Rt().log.Error("object template " + std::string(path) +
-                           " lacks the component it was created for");
+    Engine::CurrentRun().log.Error("object template " + std::string(path) +
+                                   " lacks the component it was created for");
 }
 
 }  // namespace Yamble::Core

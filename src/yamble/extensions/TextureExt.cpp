@@ -14,14 +14,14 @@ std::optional<Engine::Texture> Decode(const std::string& bytes, const std::strin
     std::string error;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     if (Engine::DecodeImage({data, bytes.size()}, texture, error)) return texture;
-    Engine::Rt().log.Error("picture " + where + " cannot be read: " + error);
+    Engine::CurrentRun().log.Error("picture " + where + " cannot be read: " + error);
     return std::nullopt;
 }
 
 }  // namespace
 
 bool TextureExt::TextureExists(const std::string& fileName, Engine::Texture& texture) {
-    const Engine::DataFolder& data = Engine::Rt().data;
+    const Engine::DataFolder& data = Engine::CurrentRun().data;
     const std::string path = data.PathOf(fileName);
     if (!data.Exists(path)) return false;
     const std::optional<std::string> bytes = data.Read(path);
@@ -35,7 +35,7 @@ bool TextureExt::TextureExists(const std::string& fileName, Engine::Texture& tex
 std::optional<Engine::Texture> TextureExt::ToTexture(const std::string& filePath) {
     const std::optional<std::string> bytes = Engine::ReadWholeFile(filePath);
     if (!bytes) {
-        Engine::Rt().log.Error("picture " + filePath + " cannot be opened");
+        Engine::CurrentRun().log.Error("picture " + filePath + " cannot be opened");
         return std::nullopt;
     }
     return Decode(*bytes, filePath);
@@ -45,10 +45,10 @@ bool TextureExt::SaveTexture(const Engine::Texture& texture, const std::string& 
     std::vector<unsigned char> png;
     std::string error;
     if (!Engine::EncodePng(texture, png, error)) {
-        Engine::Rt().log.Error("picture " + fileName + " cannot be saved: " + error);
+        Engine::CurrentRun().log.Error("picture " + fileName + " cannot be saved: " + error);
         return false;
     }
-    const Engine::DataFolder& data = Engine::Rt().data;
+    const Engine::DataFolder& data = Engine::CurrentRun().data;
     const std::string path = data.PathOf(fileName);
     return !path.empty() &&
            data.WriteAtomic(

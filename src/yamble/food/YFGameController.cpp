@@ -43,7 +43,8 @@ void YFGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
     FetchServices(sceneStarter);
     ::Engine::SceneObject* root = rootObject.Get();
     if (!root) {
-        ::Engine::Rt().log.Error("game controller " + Object().Path() + ": rootObject is missing");
+        ::Engine::CurrentRun().log.Error("game controller " + Object().Path() +
+                                         ": rootObject is missing");
         return;
     }
     for (IGameElement* element : root->GetComponentsInChildren<IGameElement>(true))

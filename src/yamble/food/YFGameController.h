@@ -50,7 +50,7 @@ class YFGameController : public ::Engine::Component, public Core::ISceneControll
     ::Engine::AssetPtr<YFGameIngredModel> ingredModel;  // none: no foods
     std::string defaultFoodId;
 
-    Core::NoxEngine* Engine() const { return SceneStarter ? SceneStarter->Engine() : nullptr; }
+    Core::NoxEngine* GameEngine() const { return SceneStarter ? SceneStarter->Engine() : nullptr; }
     // The chosen food, or defaultFoodId when none was chosen.
     std::string SelectedFood() const;
     // The model of the selected food; the first model when none matches; null without any.

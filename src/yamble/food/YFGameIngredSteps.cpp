@@ -22,7 +22,8 @@ void YFGameIngredSteps::StartGame(YFGameController& gc) {
     if (YFGameProgressBar* bar = progressBar.Get())
         bar->InitProgressBar(gc, 0);
     else
-        Engine::Rt().log.Error("ingredient steps " + Object().Path() + ": progressBar is missing");
+        Engine::CurrentRun().log.Error("ingredient steps " + Object().Path() +
+                                       ": progressBar is missing");
     Next(true);
 }
 

@@ -23,7 +23,7 @@ void YFGameMixerTarget::LoadTransitions(const std::string& foodId) {
     const std::string stem = resourceFolder + "/" + Core::StringExt::Standardize(foodId);
     for (int i = 1; i <= count; ++i) {
         const std::string path = stem + std::to_string(i);
-        Engine::SpritePtr sprite = Engine::Rt().resources.LoadSprite(path);
+        Engine::SpritePtr sprite = Engine::CurrentRun().resources.LoadSprite(path);
         Core::Assert::Null(sprite, "cannot find sprite with name = " + path);
         _sprTransitions.push_back(std::move(sprite));  // a missing one leaves an empty slot
     }

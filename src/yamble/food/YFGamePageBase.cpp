@@ -12,7 +12,7 @@ void YFGamePageBase::InitGameElement(YFGameController& gc) {
     Sfx = gc.Sfx;
     _canvasGroup.Reset(GetComponent<Engine::CanvasGroup>());
     if (!_canvasGroup)
-        Engine::Rt().log.Error("page " + Object().Path() + ": no CanvasGroup to fade");
+        Engine::CurrentRun().log.Error("page " + Object().Path() + ": no CanvasGroup to fade");
     Object().SetActive(false);
 }
 

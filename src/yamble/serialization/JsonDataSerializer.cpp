@@ -8,30 +8,30 @@ namespace {
 
 constexpr int kPrettyIndent = 4;
 
-Engine::Runtime& Rt() {
+Engine::Runtime& Run() {
     return Engine::Runtime::Current();
 }
 
 }  // namespace
 
 bool JsonDataSerializer::Exists(const std::string& path) const {
-    return Rt().data.Exists(path);
+    return Run().data.Exists(path);
 }
 
 void JsonDataSerializer::Delete(const std::string& path) {
-    if (Exists(path)) Rt().data.Remove(path);
+    if (Exists(path)) Run().data.Remove(path);
 }
 
 bool JsonDataSerializer::SaveDocument(const Document& doc, const std::string& path,
                                       bool isPrettyPrint) {
     // Text that is not UTF-8 is written with replacement characters rather than failing.
-    return Rt().data.WriteAtomic(path, doc.dump(isPrettyPrint ? kPrettyIndent : -1, ' ', false,
-                                                nlohmann::json::error_handler_t::replace));
+    return Run().data.WriteAtomic(path, doc.dump(isPrettyPrint ? kPrettyIndent : -1, ' ', false,
+                                                 nlohmann::json::error_handler_t::replace));
 }
 
 std::optional<Document> JsonDataSerializer::LoadDocument(const std::string& path) {
     if (!Exists(path)) return std::nullopt;
-    const std::optional<std::string> text = Rt().data.Read(path);
+    const std::optional<std::string> text = Run().data.Read(path);
     if (!text) {
         Reject(path, "it cannot be read");
         return std::nullopt;
@@ -46,9 +46,9 @@ std::optional<Document> JsonDataSerializer::LoadDocument(const std::string& path
 
 void JsonDataSerializer::Reject(const std::string& path, const std::string& problem) {
     // Moved first, so the line can say where the damaged copy went.
-    const std::string aside = Rt().data.KeepAside(path);
-    Rt().log.Error("saved data " + path + " is damaged and was not loaded: " + problem +
-                   (aside.empty() ? "" : "; kept aside as " + aside));
+    const std::string aside = Run().data.KeepAside(path);
+    Run().log.Error("saved data " + path + " is damaged and was not loaded: " + problem +
+                    (aside.empty() ? "" : "; kept aside as " + aside));
 }
 
 }  // namespace Yamble::Serialization

@@ -17,7 +17,7 @@ namespace Yamble::Serialization {
 template <class T>
 T LoadOrCreate(IDataSerializer& serializer, std::string_view fileName,
                std::string_view createMessage) {
-    const std::string path = Engine::Rt().data.PathOf(fileName);
+    const std::string path = Engine::CurrentRun().data.PathOf(fileName);
     std::unique_ptr<T> record = serializer.Load<T>(path);
     if (!record) {
         Core::Print::Log(createMessage);

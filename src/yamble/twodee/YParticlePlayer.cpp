@@ -13,7 +13,7 @@ void YParticlePlayer::Start(Core::ISceneStarter& starter) {
     ParticlePool.Reset(starter.GetController<YParticlePool>(true));
     UI::YTouchSurface* surface = touchSurface.Get();
     if (!surface) {
-        Engine::Rt().log.Error(Component::Describe() + ": no touchSurface to follow");
+        Engine::CurrentRun().log.Error(DebugName() + ": no touchSurface to follow");
         return;
     }
     surface->OnMovingTouch.Add(*this, [this](const UI::YTouchSurface::Touch& touch) {

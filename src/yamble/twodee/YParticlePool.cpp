@@ -56,8 +56,8 @@ void YParticlePool::Clone(const TemplateConfig& config) {
 }
 
 void YParticlePool::Report(const TemplateConfig& config, const char* problem) const {
-    Engine::Rt().log.Error("particle pool " + Object().Path() + ": template '" + config.id + "' " +
-                           problem);
+    Engine::CurrentRun().log.Error("particle pool " + Object().Path() + ": template '" + config.id +
+                                   "' " + problem);
 }
 
 }  // namespace Yamble::TwoDee

@@ -37,7 +37,7 @@ class Probe : public Engine::Component {
     void Note(const char* what, Engine::PointerEventData& e) {
         journal->lines.push_back(label + ":" + what);
         journal->events.push_back(e);
-        journal->frames.push_back(Engine::Rt().time.frameCount);
+        journal->frames.push_back(Engine::CurrentRun().time.frameCount);
     }
 };
 

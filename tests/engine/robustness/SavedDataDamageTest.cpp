@@ -54,7 +54,7 @@ class SavedPersister : public Engine::Component, public IPersister {
         record = LoadOrCreate<Saved>(serializer, kFile, "robust record doesnt exist, create new");
     }
     void Save(IDataSerializer& serializer) override {
-        serializer.Save(*record, Engine::Rt().data.PathOf(kFile), false);
+        serializer.Save(*record, Engine::CurrentRun().data.PathOf(kFile), false);
     }
     void Reset(IDataSerializer&) override {}
     void StartPersister(GamePersisters&) override {}

@@ -8,27 +8,27 @@ namespace Yamble::Tween {
 
 void TweenMove::Setup() {
     m_tween = std::make_unique<CTweenMove>(m_tweenData.m_id, m_type, TweenObject(),
-                                           Borrow(m_moveData), m_loopData);
+                                           Unowned(m_moveData), m_loopData);
 }
 
 void TweenRotation::Setup() {
     m_tween = std::make_unique<CTweenRotation>(m_tweenData.m_id, m_type, TweenObject(),
-                                               Borrow(m_rotationData), m_loopData);
+                                               Unowned(m_rotationData), m_loopData);
 }
 
 void TweenScale::Setup() {
     m_tween = std::make_unique<CTweenScale>(m_tweenData.m_id, m_type, TweenObject(),
-                                            Borrow(m_scaleData), m_loopData);
+                                            Unowned(m_scaleData), m_loopData);
 }
 
 void TweenFade::Setup() {
     m_tween = std::make_unique<CTweenFade>(m_tweenData.m_id, m_type, TweenObject(),
-                                           Borrow(m_fadeData), m_loopData, m_shouldFlipOnStart);
+                                           Unowned(m_fadeData), m_loopData, m_shouldFlipOnStart);
 }
 
 void TweenColor::Setup() {
     m_tween = std::make_unique<CTweenColor>(m_tweenData.m_id, m_type, TweenObject(),
-                                            Borrow(m_colorData), m_loopData);
+                                            Unowned(m_colorData), m_loopData);
 }
 
 void TweenNumber::Setup() {

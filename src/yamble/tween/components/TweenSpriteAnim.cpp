@@ -14,7 +14,7 @@ void TweenSpriteAnim::Setup() {
         ReportTweenError("sprite animation \"" + m_tweenData.m_id + "\": " + target.Path() +
                          " has no image");
     // The component is its own target and owns the tween, so it lends itself.
-    m_tween = std::make_unique<CTween<TweenAnimData>>(Borrow<ITweenTarget<TweenAnimData>>(*this),
+    m_tween = std::make_unique<CTween<TweenAnimData>>(Unowned<ITweenTarget<TweenAnimData>>(*this),
                                                       m_tweenData.m_id);
 }
 

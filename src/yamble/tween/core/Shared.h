@@ -1,6 +1,6 @@
 #pragma once
 // Step arrays and targets are shared: a tween built from a component's designer data plays
-// that very array, and a component may be its own tween's target. Borrow hands such an
+// that very array, and a component may be its own tween's target. Unowned hands such an
 // owner's member over without ownership; the owner must outlive the tween (it owns it).
 #include <initializer_list>
 #include <memory>
@@ -21,7 +21,7 @@ StepArray<D> MakeSteps(std::initializer_list<D> steps) {
 }
 
 template <class T>
-std::shared_ptr<T> Borrow(T& owned) {
+std::shared_ptr<T> Unowned(T& owned) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &owned);
 }
 

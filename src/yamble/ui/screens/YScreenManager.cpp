@@ -30,9 +30,9 @@ void YScreenManager::InitScreenManager(Core::ISceneStarter& sceneStarter) {
 void YScreenManager::AddScreens(Core::ISceneStarter& sceneStarter) {
     for (YScreen* screen : Object().GetComponentsInChildren<YScreen>(true)) {
         if (GetScreen(screen->id)) {
-            Engine::Rt().log.Error(Component::Describe() + ": two screens have the id \"" +
-                                   screen->id + "\"; " + screen->Component::Describe() +
-                                   " is left out");
+            Engine::CurrentRun().log.Error(DebugName() + ": two screens have the id \"" +
+                                           screen->id + "\"; " + screen->DebugName() +
+                                           " is left out");
             continue;
         }
         screen->InitScreen(sceneStarter, *this);

@@ -45,7 +45,7 @@ class YDraggable : public Engine::Component,
     }
 
     // The own rect; none before InitDraggable.
-    Engine::RectTransform* Rt() const { return _rt; }
+    Engine::RectTransform* OwnRect() const { return _rt; }
 
     template <class F>
     static void Describe(F& f) {

@@ -37,7 +37,7 @@ class YTappable : public Engine::Component,
     }
 
     // The own rect; none before InitTappable.
-    Engine::RectTransform* Rt() const { return _rt; }
+    Engine::RectTransform* OwnRect() const { return _rt; }
 
   protected:
     Engine::RectTransform* _rt = nullptr;

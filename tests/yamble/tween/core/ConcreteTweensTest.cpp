@@ -304,7 +304,7 @@ TEST_F(ConcreteTweensTest, ConstructorsSetIdDurationAndDelay) {
 
 TEST_F(ConcreteTweensTest, StepArraysAreSharedWithTheirOwner) {
     std::vector<MoveData> designer{MoveData(Vec2{10, 0}, 0.25f, TweenType::To, Easing::Linear, 0)};
-    CTweenMove move("m", TargetType::UIRect, box, Borrow(designer));
+    CTweenMove move("m", TargetType::UIRect, box, Unowned(designer));
     move.Play();
     RunToEnd(move, 0.25f);
     ASSERT_EQ(box.rect.anchoredPosition, (Vec2{10, 0}));

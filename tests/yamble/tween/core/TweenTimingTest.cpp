@@ -104,7 +104,7 @@ TEST(TweenTiming, ValuesWrittenOnEveryUpdate) {
     };
     for (const Case& c : cases) {
         RecordingTarget target;
-        CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+        CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                     MakeStepList(c.steps), c.loop);
         const std::vector<bool> results = RunToEnd(tween, c.dt);
         EXPECT_EQ(target.writes, c.expected) << c.name;
@@ -125,7 +125,7 @@ TEST(TweenTiming, NegativeLoopCountRunsUntilStoppedOrFastForwarded) {
     };
     for (const Case& c : cases) {
         RecordingTarget target;
-        CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+        CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                     MakeStepList({{0, 1, 0.5f, 0}}), LoopData(-1, Loop::Yoyo));
         for (int i = 0; i < 400; ++i) ASSERT_TRUE(tween.UpdateTween(0.25f)) << c.name << " " << i;
         // 400 updates are 100 passes of four, so the tween is back at the start and blending.
@@ -141,7 +141,7 @@ TEST(TweenTiming, NegativeLoopCountRunsUntilStoppedOrFastForwarded) {
 
 TEST(TweenTiming, PausedTweenReportsRunningAndHoldsItsValue) {
     RecordingTarget target;
-    CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+    CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                 TweenLerpData(0, 1, 1, 0));
     tween.UpdateTween(0.25f);
     tween.UpdateTween(0.25f);
@@ -157,7 +157,7 @@ TEST(TweenTiming, PausedTweenReportsRunningAndHoldsItsValue) {
 
 TEST(TweenTiming, PausingAnIdleTweenReportsRunningUntilResumed) {
     RecordingTarget target;
-    CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target), "idle");
+    CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target), "idle");
     tween.Pause();
     EXPECT_TRUE(tween.UpdateTween(0.25f));
     EXPECT_FALSE(tween.IsPlaying());
@@ -170,7 +170,7 @@ TEST(TweenTiming, OvershootingEasingsAreFlattenedAtTheEnds) {
     for (Easing ease : {Easing::InBack, Easing::OutBack, Easing::InOutBack}) {
         RecordingTarget target;
         TweenData data(ease, std::make_shared<Yamble::Generic::TimeData>(1));
-        CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+        CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                     TweenLerpData(10, 20, data));
         RunToEnd(tween, 0.05f);
         for (float v : target.writes) {
@@ -182,7 +182,7 @@ TEST(TweenTiming, OvershootingEasingsAreFlattenedAtTheEnds) {
     // Early in an InBack blend the curve dips below 0: the value rests at its start.
     RecordingTarget target;
     TweenData data(Easing::InBack, std::make_shared<Yamble::Generic::TimeData>(1));
-    CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+    CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                 TweenLerpData(10, 20, data));
     RunToEnd(tween, 0.05f);
     EXPECT_EQ(target.writes.at(3), 10);
@@ -205,7 +205,7 @@ TEST(TweenTiming, ZeroDurationEndsOnItsFirstTimedBlendAndNeverWritesNaN) {
     };
     for (const Case& c : cases) {
         RecordingTarget target;
-        CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+        CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                     TweenLerpData(0, 1, 0, 0));
         std::vector<bool> results;
         for (float dt : c.dts) results.push_back(tween.UpdateTween(dt));
@@ -218,7 +218,7 @@ TEST(TweenTiming, ZeroDurationEndsOnItsFirstTimedBlendAndNeverWritesNaN) {
 TEST(TweenTiming, IdleTweenIgnoresStopFastForwardAndUpdates) {
     RecordingTarget target;
     target.value = 7;
-    CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target), "idle");
+    CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target), "idle");
     tween.Stop();
     tween.FastForward();
     EXPECT_FALSE(tween.UpdateTween(0.25f));
@@ -228,7 +228,7 @@ TEST(TweenTiming, IdleTweenIgnoresStopFastForwardAndUpdates) {
 
 TEST(TweenTiming, PlayingAgainStartsOverFromTheFirstStep) {
     RecordingTarget target;
-    CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+    CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                 TweenLerpData(0, 1, 1, 0));
     for (int i = 0; i < 3; ++i) tween.UpdateTween(0.25f);
     ASSERT_EQ(target.value, 0.5f);
@@ -240,7 +240,7 @@ TEST(TweenTiming, PlayingAgainStartsOverFromTheFirstStep) {
 
 TEST(TweenTiming, PlayWithoutStepsLeavesTheTweenIdle) {
     RecordingTarget target;
-    CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+    CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                 TweenLerpData(0, 1, 1, 0));
     tween.Play(std::vector<TweenLerpData>{}, LoopData());
     EXPECT_FALSE(tween.IsPlaying());
@@ -252,7 +252,7 @@ TEST(TweenTiming, RepetitionsDrawNewDurations) {
     auto time = std::make_shared<Yamble::Generic::TimeData>(Yamble::Generic::RangeData(0.25f, 4),
                                                             Yamble::Generic::RangeData(0));
     RecordingTarget target;
-    CTween<TweenFadeData> tween(Borrow<ITweenTarget<TweenFadeData>>(target),
+    CTween<TweenFadeData> tween(Unowned<ITweenTarget<TweenFadeData>>(target),
                                 std::vector<TweenLerpData>{TweenLerpData(0, 1, TweenData(time))},
                                 LoopData(-1));
     // Count the updates of each pass: one pass ends on a write of 1 followed by the jump to 0.

@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TappableScene, InitTakesTheOwnRectAndEnables) {
     EXPECT_TRUE(tappable.Disabled);
-    EXPECT_EQ(tappable.Rt(), nullptr);
+    EXPECT_EQ(tappable.OwnRect(), nullptr);
     tappable.InitTappable(nullptr);
     EXPECT_FALSE(tappable.Disabled);
-    EXPECT_EQ(tappable.Rt(), &button.rect);
+    EXPECT_EQ(tappable.OwnRect(), &button.rect);
 }
 
 // ---------------------------------------------------------------------------------------
