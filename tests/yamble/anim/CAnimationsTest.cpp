@@ -125,12 +125,25 @@ TEST_F(CAnimationsTest, LoopingAndPingPongCycles) {
 }
 
 TEST_F(CAnimationsTest, DelayComesBeforeTheAnimationAndBetweenCycles) {
-    CAnimations anims(&image, {Anim("a", -1, false, 0.5f)});
-    anims.Play("a");
-    // Two updates of pre-roll (the second passes it), then frames; the wrap starts a new
-    // delay, during which the image keeps the first frame.
-    EXPECT_EQ(Run(anims, 8, 0.3f), (std::vector<int>{-1, -1, 0, 0, 0, 1, 1, 1}));
-    EXPECT_EQ(Run(anims, 6, 0.6f), (std::vector<int>{2, 2, 0, 0, 0, 1}));
+    struct Case {
+        const char* name;
+        bool pingPong;
+        std::vector<int> shown;
+    };
+    // 0.6 s updates, 1 s frames and a 1 s delay: a frame steps on every second update, and
+    // the pre-roll and each delay between cycles take two updates, during which the image
+    // keeps the frame the cycle ended on (the first frame after a wrap, the end frame after a
+    // turn).
+    const std::vector<Case> cases = {
+        {"plain", false, {-1, -1, 0, 1, 1, 2, 2, 0, 0, 0, 0, 1, 1, 2, 2, 0, 0, 0, 0, 1}},
+        {"ping-pong", true, {-1, -1, 0, 1, 1, 2, 2, 2, 2, 2, 2, 1, 1, 0, 0, 0, 0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        CAnimations anims(&image, {Anim("a", -1, c.pingPong, 1)});
+        image.sprite = nullptr;  // not the last case's last frame
+        anims.Play("a");
+        EXPECT_EQ(Run(anims, 20, 0.6f), c.shown) << c.name;
+    }
 }
 
 TEST_F(CAnimationsTest, AnUnknownIdIsReportedAndChangesNothing) {
