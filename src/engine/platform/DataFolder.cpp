@@ -1,14 +1,19 @@
 #include "engine/platform/DataFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -16,34 +21,97 @@ namespace Engine {
 
 namespace {
 
-constexpr int kMaxAsideTries = 1000;
+constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::string_view kAsideMarker = ".corrupt-";
+constexpr std::size_t kAsidesKept = 5;
+constexpr int kAsideTries = 100;  // names taken between listing the folder and the move
 
-bool WriteAll(int fd, std::string_view content) {
+std::string TempOf(std::string_view path) {
+    return std::string(path) + std::string(kTempMarker) + std::to_string(::getpid());
+}
+
+// The number that is the whole of `text`, if it is one.
+std::optional<unsigned long long> WholeNumber(std::string_view text) {
+    unsigned long long n = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, n);
+    if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
+    return n;
+}
+
+// The process that wrote a temporary file of our naming, "<name>.tmp-<pid>".
+std::optional<pid_t> TemporaryOwner(std::string_view fileName) {
+    const std::size_t at = fileName.rfind(kTempMarker);
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    const auto pid = WholeNumber(fileName.substr(at + kTempMarker.size()));
+    if (!pid || *pid == 0 || *pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return pid_t(*pid);
+}
+
+// A process we may not signal still lives; only "no such process" means it is gone.
+bool ProcessLives(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+bool IsPlainFile(const fs::directory_entry& entry) {
+    std::error_code ec;
+    return entry.symlink_status(ec).type() == fs::file_type::regular;
+}
+
+// The numbers of the copies of `path` kept aside so far, lowest (oldest) first.
+std::vector<unsigned long long> AsideNumbers(const fs::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kAsideMarker);
+    std::vector<unsigned long long> numbers;
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !IsPlainFile(*it)) continue;
+        if (const auto n = WholeNumber(std::string_view(name).substr(prefix.size())))
+            numbers.push_back(*n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::string AsideName(std::string_view path, unsigned long long n) {
+    return std::string(path) + std::string(kAsideMarker) + std::to_string(n);
+}
+
+// The errno of the failed write, or 0. A full disk and the file-size limit both end here.
+int WriteAll(int fd, std::string_view content) {
     const char* p = content.data();
     std::size_t left = content.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         p += n;
         left -= std::size_t(n);
     }
-    return true;
+    return 0;
 }
 
 // Makes the rename itself durable; a failure here loses nothing already written.
-void SyncFolder(const fs::path& folder) {
+bool SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
-std::string ErrnoText() {
-    return std::strerror(errno);
+std::string ErrorText(int error) {
+    return std::strerror(error);
 }
 
 }  // namespace
+
+DataFolder::DataFolder(std::string root, Log& log) : m_root(std::move(root)), m_log(log) {
+    // Without this the process dies of SIGXFSZ with no word; ignored, write() says EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
+    RemoveStaleTemporaries();
+}
 
 std::string DataFolder::PathOf(std::string_view fileName) const {
     const bool bad = fileName.empty() || fileName.find_first_of("/\\") != std::string_view::npos ||
@@ -61,57 +129,117 @@ bool DataFolder::Exists(std::string_view path) const {
     return !path.empty() && fs::is_regular_file(fs::path(path), ec);
 }
 
+FileRead DataFolder::ReadOrWhy(std::string_view path) const {
+    if (path.empty()) return {};
+    return ReadWholeFileOrWhy(fs::path(path));
+}
+
 std::optional<std::string> DataFolder::Read(std::string_view path) const {
-    if (!Exists(path)) return std::nullopt;
-    std::optional<std::string> content = ReadWholeFile(fs::path(path));
-    if (!content) m_log.Error("cannot read data file " + std::string(path));
-    return content;
+    FileRead file = ReadOrWhy(path);
+    if (file.outcome == FileRead::Outcome::Failed)
+        m_log.Error("cannot read data file " + std::string(path) + ": " + ErrorText(file.error));
+    if (file.outcome != FileRead::Outcome::Read) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) const {
     if (path.empty()) return false;
+    if (const Untouchable* u = LeftAlone(path)) {
+        m_log.Error("not saving " + std::string(path) + ": " + u->reason);
+        return false;
+    }
     const fs::path target{path};
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = std::string(path) + ".tmp-" + std::to_string(::getpid());
+    const std::string temp = TempOf(path);
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        m_log.Error("cannot save " + std::string(path) + ": " + ErrnoText());
+        m_log.Error("cannot save " + std::string(path) + ": " + ErrorText(errno));
         return false;
     }
-    std::string problem;
-    if (!WriteAll(fd, content) || ::fsync(fd) != 0) problem = ErrnoText();
-    if (::close(fd) != 0 && problem.empty()) problem = ErrnoText();
-    if (problem.empty() && ::rename(temp.c_str(), target.c_str()) != 0) problem = ErrnoText();
-    if (!problem.empty()) {
-        m_log.Error("cannot save " + std::string(path) + ": " + problem);
+    int error = WriteAll(fd, content);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        m_log.Error("cannot save " + std::string(path) + ": " + ErrorText(error));
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
+    if (!SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path(".")))
+        m_log.Warning("saved " + std::string(path) +
+                      ", but the folder could not be synced: " + ErrorText(errno));
     return true;
 }
 
 bool DataFolder::Remove(std::string_view path) const {
+    if (const Untouchable* u = LeftAlone(path)) {
+        m_log.Error("not removing " + std::string(path) + ": " + u->reason);
+        return false;
+    }
     std::error_code ec;
     const bool removed = !path.empty() && fs::remove(fs::path(path), ec);
     if (ec) m_log.Error("cannot remove " + std::string(path) + ": " + ec.message());
     return removed;
 }
 
-std::string DataFolder::KeepAside(std::string_view path) const {
+std::string DataFolder::KeepAside(std::string_view path) {
     if (!Exists(path)) return {};
-    for (int n = 1; n <= kMaxAsideTries; ++n) {
-        const std::string aside = std::string(path) + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (fs::exists(aside, ec) || ec) continue;
-        if (::rename(std::string(path).c_str(), aside.c_str()) != 0) break;
-        m_log.Warning("damaged file kept aside as " + aside);
-        return aside;
+    std::vector<unsigned long long> numbers = AsideNumbers(fs::path(path));
+    unsigned long long next = numbers.empty() ? 1 : numbers.back() + 1;
+    int error = 0;
+    for (int i = 0; i < kAsideTries; ++i, ++next) {
+        // A new link never replaces a file, and the damaged bytes are safe once it exists.
+        const std::string aside = AsideName(path, next);
+        if (::link(std::string(path).c_str(), aside.c_str()) == 0) {
+            ::unlink(std::string(path).c_str());
+            m_log.Warning("damaged file kept aside as " + aside);
+            numbers.push_back(next);
+            RemoveOldAsides(path, std::move(numbers));
+            return aside;
+        }
+        error = errno;
+        if (error != EEXIST) break;
     }
-    m_log.Error("cannot keep damaged file " + std::string(path) + " aside");
+    m_log.Error("cannot keep damaged file " + std::string(path) + " aside: " + ErrorText(error));
+    LeaveAlone(path, "it is damaged and could not be kept aside, so it is left as it was");
     return {};
+}
+
+void DataFolder::LeaveAlone(std::string_view path, std::string reason) {
+    if (!LeftAlone(path)) m_untouchable.push_back({std::string(path), std::move(reason)});
+}
+
+const DataFolder::Untouchable* DataFolder::LeftAlone(std::string_view path) const {
+    for (const Untouchable& u : m_untouchable)
+        if (u.path == path) return &u;
+    return nullptr;
+}
+
+// A save killed between its write and its rename leaves "<name>.tmp-<pid>" behind. Only
+// plain files of that naming whose writer is gone are removed.
+void DataFolder::RemoveStaleTemporaries() const {
+    std::error_code ec;
+    for (fs::directory_iterator it(m_root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = TemporaryOwner(it->path().filename().string());
+        if (!owner || ProcessLives(*owner) || !IsPlainFile(*it)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            m_log.Info("removed " + it->path().string() + ", left by a save that was cut short");
+    }
+}
+
+// The oldest copies go once more than a few are kept: damage that recurs must not fill the
+// folder, and the latest copies say most about it.
+void DataFolder::RemoveOldAsides(std::string_view path,
+                                 std::vector<unsigned long long> numbers) const {
+    if (numbers.size() <= kAsidesKept) return;
+    std::error_code ec;
+    for (std::size_t i = 0; i + kAsidesKept < numbers.size(); ++i)
+        fs::remove(AsideName(path, numbers[i]), ec);
+    m_log.Info("removed " + std::to_string(numbers.size() - kAsidesKept) +
+               " older damaged copies of " + std::string(path));
 }
 
 }  // namespace Engine

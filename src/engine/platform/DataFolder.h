@@ -1,9 +1,17 @@
 #pragma once
 // The app's data folder. Writes go to a temporary file that is renamed over the target, so
-// a crash during a save never leaves a half-written file.
+// a crash during a save never leaves a half-written file; the temporaries such a crash leaves
+// are cleared away when the folder is next opened.
+//
+// Saved data is never lost to a fault of the device: a file the run could not read, or a
+// damaged one that could not be kept aside, is left alone for the rest of the run (writing or
+// removing it is refused and logged), and a later run reads it again.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/platform/FileText.h"
 
 namespace Engine {
 
@@ -11,22 +19,39 @@ class Log;
 
 class DataFolder {
   public:
-    DataFolder(std::string root, Log& log) : m_root(std::move(root)), m_log(log) {}
+    // Also makes a write over the file-size limit fail instead of killing the process.
+    DataFolder(std::string root, Log& log);
 
     const std::string& Root() const { return m_root; }
     // A bare file name inside the folder; names with separators or ".." are refused (empty).
     std::string PathOf(std::string_view fileName) const;
 
     bool Exists(std::string_view path) const;
+    // The bytes; nothing when the file is missing or cannot be read (logged).
     std::optional<std::string> Read(std::string_view path) const;
+    // Tells a missing file from one that is there but cannot be read; logs nothing.
+    FileRead ReadOrWhy(std::string_view path) const;
     bool WriteAtomic(std::string_view path, std::string_view content) const;
     bool Remove(std::string_view path) const;
-    // Moves a damaged file aside under a new name; returns that name or empty.
-    std::string KeepAside(std::string_view path) const;
+    // Moves a damaged file aside under a new name and returns that name; keeps the newest few
+    // such copies. When the file cannot be moved it is left alone, and the name is empty.
+    std::string KeepAside(std::string_view path);
+    // Refuses, for the rest of the run, to write or remove the file; `reason` ends the log
+    // line of each refusal.
+    void LeaveAlone(std::string_view path, std::string reason);
 
   private:
+    struct Untouchable {
+        std::string path;
+        std::string reason;
+    };
+    const Untouchable* LeftAlone(std::string_view path) const;
+    void RemoveStaleTemporaries() const;
+    void RemoveOldAsides(std::string_view path, std::vector<unsigned long long> numbers) const;
+
     std::string m_root;
     Log& m_log;
+    std::vector<Untouchable> m_untouchable;
 };
 
 }  // namespace Engine

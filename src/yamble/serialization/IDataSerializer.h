@@ -18,7 +18,8 @@ class IDataSerializer {
     bool Save(const T& data, const std::string& path, bool isPrettyPrint) {
         return SaveDocument(ToJson(data), path, isPrettyPrint);
     }
-    // A new record read from the file; none when there is no file or it is damaged.
+    // A new record read from the file; none when there is no file, or it is damaged or
+    // cannot be read (then already logged).
     template <class T>
     std::unique_ptr<T> Load(const std::string& path) {
         std::optional<Document> doc = LoadDocument(path);
@@ -37,9 +38,10 @@ class IDataSerializer {
 
   protected:
     virtual bool SaveDocument(const Document& doc, const std::string& path, bool isPrettyPrint) = 0;
-    // None when there is no file, or when it cannot be read or parsed (then already rejected).
+    // None when there is no file, when it cannot be read (then logged and left alone) or
+    // when it cannot be parsed (then already rejected).
     virtual std::optional<Document> LoadDocument(const std::string& path) = 0;
-    // The file at `path` exists but holds no valid record.
+    // The file at `path` was read but holds no valid record.
     virtual void Reject(const std::string& path, const std::string& problem) = 0;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rule every owner of a saved record follows when it starts: read the record from the
 // data folder, or make a fresh one, and save it at once so that the file exists from the
-// first run on.
+// first run on. The save also rewrites a file read back in the compact form. A file that
+// could not be read is not saved over (the data folder refuses it for the run).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 namespace Yamble::Serialization {
 
 // `fileName` is a bare name in the data folder; `createMessage` is the debug print for a
-// record that does not exist yet (a damaged one has already been logged and kept aside).
+// record that does not exist yet (a damaged or unreadable one has already been logged).
 template <class T>
 T LoadOrCreate(IDataSerializer& serializer, std::string_view fileName,
                std::string_view createMessage) {

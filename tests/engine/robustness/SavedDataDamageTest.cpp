@@ -62,10 +62,13 @@ class SavedPersister : public Engine::Component, public IPersister {
 
 class SavedDataDamage : public testing::Test {
   protected:
-    // Writes `text` as the saved file and starts a persister registry over it.
-    Saved StartWith(const std::string& text) {
+    // Writes `text` as the saved file, next to `earlierAsides` copies kept aside by earlier
+    // starts, and starts a persister registry over it.
+    Saved StartWith(const std::string& text, int earlierAsides = 0) {
         for (const auto& entry : fs::directory_iterator(run.dataDir)) fs::remove_all(entry.path());
         Robustness::WriteText(path, text);
+        for (int n = 1; n <= earlierAsides; ++n)
+            Robustness::WriteText(path + ".corrupt-" + std::to_string(n), "earlier");
         run.rt.log.Clear();
         Engine::SceneObject& root = run.rt.scenes.Active().CreateRoot("Persisters");
         auto& persisters = root.AddComponent<GamePersisters>();
@@ -124,7 +127,7 @@ TEST_F(SavedDataDamage, EveryDamageIsEitherReadFaithfullyOrKeptAside) {
     }
 }
 
-TEST_F(SavedDataDamage, UnreadableFilesAreKeptAside) {
+TEST_F(SavedDataDamage, FilesThatDoNotReadAsTheRecordAreKeptAside) {
     const std::vector<std::string> texts = {"",
                                             "\xff\xfe\x00garbage",
                                             "[]",
@@ -154,4 +157,16 @@ TEST_F(SavedDataDamage, AnIntactFileIsReadBackWhole) {
     EXPECT_EQ(record.volume, 0.5f);
     EXPECT_EQ(record.best.score, 7);
     EXPECT_EQ(Robustness::ReadText(path), kSaved);
+}
+
+// Damage that came back start after start: this copy is kept all the same (the oldest go),
+// never overwritten by the fresh record.
+TEST_F(SavedDataDamage, AThousandEarlierCopiesDoNotStopTheDamagedFileBeingKept) {
+    const std::string damaged = "{\"highScore\": 120,";
+    const Saved record = StartWith(damaged, 1000);
+    EXPECT_EQ(record.highScore, 0);
+    EXPECT_EQ(Robustness::ReadText(path + ".corrupt-1001"), damaged);
+    EXPECT_TRUE(run.rt.log.Contains("kept aside as " + path + ".corrupt-1001"));
+    EXPECT_EQ(Asides().size(), 5u);
+    EXPECT_EQ(nlohmann::json::parse(Robustness::ReadText(path))["highScore"], 0);
 }

@@ -172,7 +172,9 @@ TEST_F(SavedFiles, ADamagedFileYieldsNoRecordIsLoggedAndKeptAside) {
 }
 
 // A real save cut short in a child process: the file-size limit stops the temporary file
-// part-way, either killing the process (a crash before the rename) or failing the write.
+// part-way. The app ignores SIGXFSZ, so the write fails and the save is logged as failed;
+// with the signal's default put back, the process dies mid-write, as in a crash before the
+// rename, and the next start clears away the temporary it left.
 TEST_F(SavedFiles, ASaveCutShortBeforeTheRenameLeavesTheOldFile) {
     struct Case {
         const char* name;
@@ -188,11 +190,12 @@ TEST_F(SavedFiles, ASaveCutShortBeforeTheRenameLeavesTheOldFile) {
         auto cutShortSave = [&] {
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);
-            if (!c.crash) std::signal(SIGXFSZ, SIG_IGN);
+            if (c.crash) std::signal(SIGXFSZ, SIG_DFL);
             const rlimit tiny{8, 8};  // a few bytes of the new content get written
             ::setrlimit(RLIMIT_FSIZE, &tiny);
             const bool saved = serializer.Save(Progress{123456789}, path, false);
-            std::_Exit(saved ? 1 : 0);
+            const bool logged = rt->log.Contains("cannot save " + path + ": File too large");
+            std::_Exit(saved ? 1 : logged ? 0 : 2);
         };
         if (c.crash)
             EXPECT_EXIT(cutShortSave(), testing::KilledBySignal(SIGXFSZ), "") << c.name;
@@ -202,6 +205,9 @@ TEST_F(SavedFiles, ASaveCutShortBeforeTheRenameLeavesTheOldFile) {
         EXPECT_EQ(ReadFile(path), R"({"highScore":50})") << c.name;
         // A crash leaves its half-written temporary; a failed write cleans up after itself.
         EXPECT_EQ(FilesIn(dir).size(), c.crash ? 2u : 1u) << c.name;
+        rt.reset();
+        rt = NewRun();
+        EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"arcadesplat.json"}) << c.name;
 
         auto loaded = serializer.Load<Progress>(path);
         ASSERT_NE(loaded, nullptr) << c.name;

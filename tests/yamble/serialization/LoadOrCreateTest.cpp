@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 
 #include "AppStarts.h"
+#include "FailingOpens.h"
 #include "yamble/serialization/JsonDataSerializer.h"
 #include "yamble/serialization/LoadOrCreate.h"
 
@@ -54,4 +56,60 @@ TEST_F(AppStarts, ADamagedFileStartsAfreshAndIsKeptAside) {
     EXPECT_EQ(rt->log.Errors().size(), 1u);
     EXPECT_EQ(ReadFile(dir + "/" + kFile), R"({"highScore":0})");
     EXPECT_EQ(ReadFile(dir + "/" + kFile + ".corrupt-1"), "{\"highScore\":12");
+}
+
+// Older builds, or a player's editor, may have left the file indented: the start writes it
+// back in the one-line form every later save uses.
+TEST_F(AppStarts, AnIndentedFileIsReadAndRewrittenCompact) {
+    std::ofstream(dir + "/" + kFile) << "{\n    \"highScore\": 31\n}\n";
+    auto rt = NewRun();
+    EXPECT_EQ(LoadOrCreate<ArcadeProgress>(serializer, kFile, kCreated).highScore, 31);
+    EXPECT_EQ(ReadFile(dir + "/" + kFile), R"({"highScore":31})");
+    EXPECT_TRUE(rt->log.Errors().empty());
+}
+
+// An intact save whose open fails is not damage. What may pass is tried again; otherwise the
+// run goes on with a fresh record, and neither its first save nor the owner's save during
+// play replaces the file, so the next start reads the player's progress back.
+TEST_F(AppStarts, ASaveThatCannotBeOpenedIsNeverLost) {
+    struct Case {
+        const char* name;
+        int error;
+        int times;  // -1: every open fails
+        bool read;
+    };
+    const Case cases[] = {
+        {"interrupted once", EINTR, 1, true},       {"try again twice", EAGAIN, 2, true},
+        {"interrupted for good", EINTR, -1, false}, {"device error", EIO, 1, false},
+        {"too many open files", EMFILE, 1, false},  {"permission", EACCES, 1, false},
+    };
+    const std::string saved = "{\n    \"highScore\": 31\n}";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir + "/" + kFile) << saved;
+        {
+            auto rt = NewRun();
+            const std::string path = rt->data.PathOf(kFile);
+            ArcadeProgress progress;
+            {
+                Testing::FailingOpens fault(path, c.error, c.times);
+                progress = LoadOrCreate<ArcadeProgress>(serializer, kFile, kCreated);
+            }
+            EXPECT_EQ(progress.highScore, c.read ? 31 : 0);
+            progress.highScore = 5;  // the owner plays on and saves
+            EXPECT_EQ(serializer.Save(progress, path, false), c.read);
+            if (c.read) {
+                EXPECT_TRUE(rt->log.Errors().empty());
+                continue;
+            }
+            EXPECT_TRUE(rt->log.Contains("saved data " + path + " cannot be read"));
+            EXPECT_TRUE(rt->log.Contains("not saving " + path));
+            EXPECT_EQ(ReadFile(path), saved);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+                << "nothing moved aside";
+        }
+        auto rt = NewRun();
+        EXPECT_EQ(LoadOrCreate<ArcadeProgress>(serializer, kFile, kCreated).highScore, 31);
+        EXPECT_TRUE(rt->log.Errors().empty());
+    }
 }
