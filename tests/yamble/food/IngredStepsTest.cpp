@@ -205,6 +205,16 @@ TEST_F(IngredTest, ADragOverItsTargetIsMatchedByTheTargetAndTheContainer) {
     EXPECT_EQ(Take(), (Log{"match sugar over", "match sugar over"}));
 }
 
+TEST_F(IngredTest, APickedUpPieceIsDrawnAboveItsSiblings) {
+    Start("cake");
+    Slide();
+    YFGameEgg& sugar = Egg("Sugar");
+    ASSERT_EQ(sugar.Object().SiblingIndex(), 1);
+    rig->Send(Engine::PointerInput::Kind::Down, sugar.Rect().Position());
+    EXPECT_EQ(sugar.Object().SiblingIndex(), 2) << "the last of the three";
+    EXPECT_EQ(sugar.SiblingIndexOrigin(), 1) << "its place at set-up is kept";
+}
+
 TEST_F(IngredTest, TheArrowBobsWhileAPieceIsHeldAndHidesOnRelease) {
     Start("cake");
     Slide();
