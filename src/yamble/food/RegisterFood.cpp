@@ -3,8 +3,6 @@
 #include "yamble/Register.h"
 #include "yamble/food/YFGameController.h"
 #include "yamble/food/YFGameEgg.h"
-#include "yamble/food/YFGameFadeTarget.h"
-#include "yamble/food/YFGameFlowPage.h"
 #include "yamble/food/YFGameIngredContainer.h"
 #include "yamble/food/YFGameIngredSteps.h"
 #include "yamble/food/YFGameIngredTargetBase.h"
@@ -35,8 +33,6 @@ void RegisterFoodComponents() {
     ComponentTypes::Register<Food::YFGameEgg>("YFGameEgg");
     ComponentTypes::Register<Food::YFGameMixer>("YFGameMixer");
     ComponentTypes::Register<Food::YFGameMixerTarget>("YFGameMixerTarget");
-    ComponentTypes::Register<Food::YFGameFadeTarget>("YFGameFadeTarget");
-    ComponentTypes::Register<Food::YFGameFlowPage>("YFGameFlowPage");
 }
 
 }  // namespace Yamble

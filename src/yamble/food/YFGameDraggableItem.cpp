@@ -32,7 +32,7 @@ void YFGameDraggableItem::InitGameElement(YFGameController& gc) {
 }
 
 void YFGameDraggableItem::UpdateGameElement(float dt) {
-    if (_bezier) _bezier->Update(dt);
+    _move.Update(dt);
 }
 
 void YFGameDraggableItem::Move(Engine::Vec2 to, bool isWorldPos, float duration,
@@ -40,22 +40,13 @@ void YFGameDraggableItem::Move(Engine::Vec2 to, bool isWorldPos, float duration,
     Engine::RectTransform& rt = Rect();
     const Engine::Vec2 start = isWorldPos ? rt.Position() : rt.anchoredPosition;
     const Engine::Vec2 control = start + (to - start) * 0.1f + Engine::Vec2{50, 100};
-    _onMoveDone = std::move(onDone);
-    _bezier = std::make_unique<Tween::YBezierCurve>(start, to, control, duration, 0.0f);
-    _bezier->Cur.Add([this, isWorldPos](Engine::Vec2 p) {
-        if (isWorldPos)
-            Rect().SetPosition(p);
-        else
-            Rect().anchoredPosition = p;
-    });
-    _bezier->OnDone.Add([this] { HandleMoveDone(); });
-}
-
-void YFGameDraggableItem::HandleMoveDone() {
-    _bezier.reset();
-    const std::function<void()> done = std::move(_onMoveDone);
-    _onMoveDone = {};
-    if (done) done();
+    _move.Start(std::move(onDone), start, to, control, duration, 0.0f)
+        .Cur.Add([this, isWorldPos](Engine::Vec2 p) {
+            if (isWorldPos)
+                Rect().SetPosition(p);
+            else
+                Rect().anchoredPosition = p;
+        });
 }
 
 }  // namespace Yamble::Food

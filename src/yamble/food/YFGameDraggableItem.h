@@ -3,12 +3,12 @@
 // its drags so targets and containers can react, and flies along a curve for its
 // automatic moves.
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "yamble/food/IGameElement.h"
+#include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/YBezierCurve.h"
 #include "yamble/ui/touch/YDraggable.h"
 
@@ -40,7 +40,7 @@ class YFGameDraggableItem : public UI::YDraggable, public IGameElement {
     // Flies along a curve that leaves the start upwards and to the right, to `to` (a world
     // position or an anchored one); a new move replaces a running one without its onDone.
     void Move(Engine::Vec2 to, bool isWorldPos, float duration, std::function<void()> onDone);
-    bool IsMoving() const { return _bezier != nullptr; }
+    bool IsMoving() const { return _move.IsRunning(); }
 
     YFGameController* GameController() const { return _gc.Get(); }
     Engine::SceneObject* ParentOrigin() const { return _parentOrigin.Get(); }
@@ -62,12 +62,9 @@ class YFGameDraggableItem : public UI::YDraggable, public IGameElement {
     Engine::Ref<YFGameController> _gc;
 
   private:
-    void HandleMoveDone();
-
     Engine::Ref<Engine::SceneObject> _parentOrigin;
     int _siblingIdxOrigin = 0;
-    std::unique_ptr<Tween::YBezierCurve> _bezier;
-    std::function<void()> _onMoveDone;
+    Tween::COneShot<Tween::YBezierCurve> _move;
 };
 
 }  // namespace Yamble::Food

@@ -13,9 +13,9 @@ namespace Yamble::Food {
 
 void YFGameIngredContainer::InitGameElement(YFGameController& gc) {
     GameController.Reset(&gc);
+    // Active targets only: an inactive one would wait for a piece for ever.
     for (auto& child : Object().Children())
-        for (YFGameIngredTargetBase* t :
-             child->GetComponentsInChildren<YFGameIngredTargetBase>(true))
+        for (YFGameIngredTargetBase* t : child->GetComponentsInChildren<YFGameIngredTargetBase>())
             _targets.emplace_back(t);
     _incompleteTargets = _targets;
     for (const auto& t : _targets) t->InitMixTarget(*this);

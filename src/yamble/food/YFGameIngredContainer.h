@@ -1,5 +1,6 @@
 #pragma once
-// Holds the drop targets of an ingredient stage: bobs an arrow while anything is dragged,
+// Holds the drop targets of an ingredient stage (those active at set-up; an inactive one takes
+// no piece and does not hold the stage up): bobs an arrow while anything is dragged,
 // tells matching targets about drags over them and hands each released piece to its target,
 // wherever the finger let go.
 #include <memory>

@@ -26,27 +26,15 @@ void YFGamePageBase::OnHide() {
 }
 
 void YFGamePageBase::UpdateGameElement(float dt) {
-    if (_twShow) _twShow->UpdateAutoLerp(dt);
+    _show.Update(dt);
 }
 
 void YFGamePageBase::Show(bool show, std::function<void()> onDone) {
     const float from = show ? 0.0f : 1.0f;
-    _showTo = show ? 1.0f : 0.0f;
-    _onShowDone = std::move(onDone);
+    const float to = show ? 1.0f : 0.0f;
     SetAlpha(from);
-    _twShow = std::make_unique<Tween::InterpolationFloat>(Tween::Timing(showDuration), from,
-                                                          _showTo, true);
-    _twShow->OnLerp.Add([this](float a) { SetAlpha(a); });
-    _twShow->OnDone.Add([this] { HandleShowDone(); });
-}
-
-void YFGamePageBase::HandleShowDone() {
-    // The end value first: the fade is dropped before it would publish it.
-    SetAlpha(_showTo);
-    _twShow.reset();
-    const std::function<void()> done = std::move(_onShowDone);
-    _onShowDone = {};
-    if (done) done();
+    _show.Start(std::move(onDone), Tween::Timing(showDuration), from, to, true)
+        .OnLerp.Add([this](float a) { SetAlpha(a); });
 }
 
 void YFGamePageBase::SetAlpha(float alpha) {

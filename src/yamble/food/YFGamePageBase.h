@@ -2,13 +2,13 @@
 // Base of every page of a food game: hidden until shown, faded in and out through the
 // canvas group of its object. Derived pages extend the virtual operations and call the base.
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "yamble/food/IGameElement.h"
+#include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
 namespace Yamble::Audio {
@@ -36,7 +36,7 @@ class YFGamePageBase : public Engine::Component, public IGameElement {
     // Fades the page in (0 to 1) or out (1 to 0) over showDuration; a new call replaces a
     // running fade without calling its onDone.
     void Show(bool show, std::function<void()> onDone);
-    bool IsFading() const { return _twShow != nullptr; }
+    bool IsFading() const { return _show.IsRunning(); }
 
     template <class F>
     static void Describe(F& f) {
@@ -47,12 +47,9 @@ class YFGamePageBase : public Engine::Component, public IGameElement {
 
   private:
     void SetAlpha(float alpha);
-    void HandleShowDone();
 
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
-    std::unique_ptr<Tween::InterpolationFloat> _twShow;
-    float _showTo = 1;
-    std::function<void()> _onShowDone;
+    Tween::COneShot<Tween::InterpolationFloat> _show;
 };
 
 }  // namespace Yamble::Food

@@ -17,7 +17,7 @@ void YFGamePourable::InitGameElement(YFGameController& gc) {
 
 void YFGamePourable::UpdateGameElement(float dt) {
     YFGameDraggableItem::UpdateGameElement(dt);
-    if (_twPour) _twPour->UpdateAutoLerp(dt);
+    _tilt.Update(dt);
     if (_animLiquid) _animLiquid->Update(dt);
 }
 
@@ -60,21 +60,9 @@ void YFGamePourable::Normalize(std::function<void()> onDone) {
 }
 
 void YFGamePourable::Tilt(float from, float to, std::function<void()> onDone) {
-    _tiltTo = to;
-    _onTiltDone = std::move(onDone);
     SetToolRotation(from);
-    _twPour =
-        std::make_unique<Tween::InterpolationFloat>(Tween::Timing(pourDuration), from, to, true);
-    _twPour->OnLerp.Add([this](float deg) { SetToolRotation(deg); });
-    _twPour->OnDone.Add([this] { HandleTiltDone(); });
-}
-
-void YFGamePourable::HandleTiltDone() {
-    SetToolRotation(_tiltTo);
-    _twPour.reset();
-    const std::function<void()> done = std::move(_onTiltDone);
-    _onTiltDone = {};
-    if (done) done();
+    _tilt.Start(std::move(onDone), Tween::Timing(pourDuration), from, to, true)
+        .OnLerp.Add([this](float deg) { SetToolRotation(deg); });
 }
 
 void YFGamePourable::SetToolRotation(float degrees) {

@@ -2,7 +2,6 @@
 // A jug or bag: released, it flies beside the target, tilts, pours a stream while the target
 // reacts, tilts back and reports its ingredient in.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "yamble/anim/AnimData.h"
 #include "yamble/anim/CAnimations.h"
 #include "yamble/food/YFGameIngredPiece.h"
+#include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
 namespace Yamble::TwoDee {
@@ -44,7 +44,7 @@ class YFGamePourable : public YFGameIngredPiece {
     void Normalize(std::function<void()> onDone);
     // Where the piece pours from for this target, in world space.
     Engine::Vec2 PourPosition(const YFGameIngredTargetBase& target) const;
-    bool IsTilting() const { return _twPour != nullptr; }
+    bool IsTilting() const { return _tilt.IsRunning(); }
 
     template <class F>
     static void Describe(F& f) {
@@ -62,14 +62,11 @@ class YFGamePourable : public YFGameIngredPiece {
 
   private:
     void Tilt(float from, float to, std::function<void()> onDone);
-    void HandleTiltDone();
     void SetToolRotation(float degrees);
     void SetLiquidActive(bool active);
 
     TwoDee::YParticleObject* _particleObj = nullptr;
-    std::unique_ptr<Tween::InterpolationFloat> _twPour;
-    float _tiltTo = 0;
-    std::function<void()> _onTiltDone;
+    Tween::COneShot<Tween::InterpolationFloat> _tilt;
     std::optional<Anim::CAnimations> _animLiquid;
 };
 

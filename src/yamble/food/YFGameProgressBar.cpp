@@ -19,30 +19,26 @@ void YFGameProgressBar::InitProgressBar(YFGameController& gc, float initAmount) 
 void YFGameProgressBar::Add(float amount, std::function<void()> onDone) {
     // A replaced step's share is kept, so quick steps still add up to a full bar.
     const float from = Fill();
-    _fillTo = (_twFill ? _fillTo : from) + amount;
-    _onFillDone = std::move(onDone);
-    _twFill = std::make_unique<Tween::InterpolationFloat>(Tween::Timing(fillDuration), from,
-                                                          _fillTo, true);
-    _twFill->OnLerp.Add([this](float v) { SetFill(v); });
-    _twFill->OnDone.Add([this] { HandleFillDone(); });
+    _fillTo = (_fill.IsRunning() ? _fillTo : from) + amount;
+    auto filled = [this, done = std::move(onDone)] {
+        Celebrate();
+        if (done) done();
+    };
+    _fill.Start(std::move(filled), Tween::Timing(fillDuration), from, _fillTo, true)
+        .OnLerp.Add([this](float v) { SetFill(v); });
 }
 
 void YFGameProgressBar::UpdateProgressBar(float dt) {
-    if (_twFill) _twFill->UpdateAutoLerp(dt);
+    _fill.Update(dt);
     if (_twPulse) _twPulse->Update(dt);
 }
 
-void YFGameProgressBar::HandleFillDone() {
-    SetFill(_fillTo);
-    _twFill.reset();
+void YFGameProgressBar::Celebrate() {
     PlayParticle(_particlePool.Get(), particleFilledId, LeadingEdge());
     _twPulse = Anim::YAnimFactory::Pulse(1, 1, Tween::Easing::Linear);
     _twPulse->OnLerp.Add([this](Engine::Vec2 s) { Core::UIRectExt::SetScale(Rect(), s); });
     _twPulse->OnDone.Add([this] { HandlePulseDone(); });
     PlaySfx(_sfx.Get(), sfxFilledId);
-    const std::function<void()> done = std::move(_onFillDone);
-    _onFillDone = {};
-    if (done) done();
 }
 
 Engine::Vec2 YFGameProgressBar::LeadingEdge() const {

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "yamble/anim/YAnimFactory.h"
+#include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
 namespace Yamble::Audio {
@@ -36,7 +37,7 @@ class YFGameProgressBar : public Engine::Component {
     void UpdateProgressBar(float dt);
 
     float Fill() const { return imgProgress ? imgProgress->fillAmount : 0.0f; }
-    bool IsFilling() const { return _twFill != nullptr; }
+    bool IsFilling() const { return _fill.IsRunning(); }
 
     template <class F>
     static void Describe(F& f) {
@@ -48,16 +49,16 @@ class YFGameProgressBar : public Engine::Component {
 
   private:
     void SetFill(float amount);
-    void HandleFillDone();
+    // The step's particle, pulse and sound.
+    void Celebrate();
     void HandlePulseDone() { _twPulse.reset(); }
     Engine::Vec2 LeadingEdge() const;
 
     Engine::Ref<TwoDee::YParticlePool> _particlePool;
     Engine::Ref<Audio::YSfxManager> _sfx;
-    std::unique_ptr<Tween::InterpolationFloat> _twFill;
+    Tween::COneShot<Tween::InterpolationFloat> _fill;
     std::unique_ptr<Anim::PulseSequence> _twPulse;
-    float _fillTo = 0;
-    std::function<void()> _onFillDone;
+    float _fillTo = 0;  // where the running step ends
 };
 
 }  // namespace Yamble::Food

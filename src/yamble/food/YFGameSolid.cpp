@@ -11,7 +11,7 @@ namespace Yamble::Food {
 
 void YFGameSolid::UpdateGameElement(float dt) {
     YFGameDraggableItem::UpdateGameElement(dt);
-    if (_twBlock) _twBlock->UpdateAutoLerp(dt);
+    _drop.Update(dt);
 }
 
 void YFGameSolid::OnDragEndColliding(YFGameIngredTargetBase& target) {
@@ -27,10 +27,8 @@ void YFGameSolid::OnDragEndColliding(YFGameIngredTargetBase& target) {
 void YFGameSolid::AnimateBlock(YFGameIngredTargetBase& target) {
     SetTarget(target);
     if (Engine::Image* block = imgBlock.Get()) block->Object().SetActive(true);
-    _twBlock =
-        std::make_unique<Tween::InterpolationFloat>(Tween::Timing(applyDuration), 0.0f, 1.0f, true);
-    _twBlock->OnLerp.Add([this](float t) { StepBlock(t); });
-    _twBlock->OnDone.Add([this] { HandleBlockDone(); });
+    _drop.Start([this] { HandleBlockDone(); }, Tween::Timing(applyDuration), 0.0f, 1.0f, true)
+        .OnLerp.Add([this](float t) { StepBlock(t); });
 }
 
 void YFGameSolid::StepBlock(float t) {
@@ -46,8 +44,6 @@ void YFGameSolid::StepBlock(float t) {
 }
 
 void YFGameSolid::HandleBlockDone() {
-    StepBlock(1);  // lands exactly on the target, fully turned
-    _twBlock.reset();
     PlaySfx(_sfx.Get(), sfxAppliedId);
     if (Engine::Image* block = imgBlock.Get()) block->Object().SetActive(false);
     ReactThen([this] { IsMixDone.Next(true); });

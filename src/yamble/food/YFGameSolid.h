@@ -1,11 +1,11 @@
 #pragma once
 // A block (butter, chocolate): released, the piece flies to its place by the bowl and the
 // block drops into the bowl in an arc, turning as it falls.
-#include <memory>
 #include <string>
 
 #include "engine/ui/Image.h"
 #include "yamble/food/YFGameIngredPiece.h"
+#include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
 namespace Yamble::Food {
@@ -37,7 +37,7 @@ class YFGameSolid : public YFGameIngredPiece {
     void StepBlock(float t);
     void HandleBlockDone();
 
-    std::unique_ptr<Tween::InterpolationFloat> _twBlock;
+    Tween::COneShot<Tween::InterpolationFloat> _drop;
 };
 
 }  // namespace Yamble::Food

@@ -38,8 +38,8 @@ std::string Piece(const std::string& name, const std::string& id) {
 }
 
 // The bowl sits at (568, 200); waiting pieces are parked 400 to the left of the shelf at
-// (200, 400). Two targets take sugar and salt.
-std::string Scene(const std::string& pieces) {
+// (200, 400). Two targets take sugar and salt, after any the test puts first.
+std::string Scene(const std::string& pieces, const std::string& firstTargets = "") {
     return std::string(R"(
       { "name": "Bar", "rect": { "anchor": [0, 0], "anchoredPosition": [568, 600], "sizeDelta": [300, 20] },
         "components": [{ "type": "YFGameProgressBar", "imgProgress": "@Root/Bar/Fill" }],
@@ -50,7 +50,8 @@ std::string Scene(const std::string& pieces) {
             "particleIngredDoneId": "sparkle" }],
         "children": [
           { "name": "Arrow", "active": false, "rect": { "anchoredPosition": [0, 120] },
-            "components": [{ "type": "Image", "raycastTarget": false }] },
+            "components": [{ "type": "Image", "raycastTarget": false }] }, )" +
+                       firstTargets + R"(
           { "name": "Sugar", "rect": { "sizeDelta": [200, 150] },
             "components": [{ "type": "TestTarget", "id": " SUGAR ", "rectCollider": "@Root/Bowl/Sugar" }] },
           { "name": "Salt", "rect": { "sizeDelta": [200, 150] },
@@ -67,9 +68,10 @@ const std::string kCakePieces =
 class IngredTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { Engine::ComponentTypes::Register<TestTarget>("TestTarget"); }
-    void Start(const std::string& food, const std::string& pieces = kCakePieces) {
+    void Start(const std::string& food, const std::string& pieces = kCakePieces,
+               const std::string& firstTargets = "") {
         rig = std::make_unique<FoodRig>(
-            GameSetup{Scene(pieces), R"("defaultFoodId": ")" + food + "\"", kFoods});
+            GameSetup{Scene(pieces, firstTargets), R"("defaultFoodId": ")" + food + "\"", kFoods});
         ASSERT_TRUE(rig->loaded);
         steps = &rig->Get<YFGameIngredSteps>("Root/Steps");
         container = &rig->Get<YFGameIngredContainer>("Root/Bowl");
@@ -203,6 +205,16 @@ TEST_F(IngredTest, ADragOverItsTargetIsMatchedByTheTargetAndTheContainer) {
     EXPECT_EQ(Take(), (Log{"match sugar over", "match sugar over"}));
 }
 
+TEST_F(IngredTest, APickedUpPieceIsDrawnAboveItsSiblings) {
+    Start("cake");
+    Slide();
+    YFGameEgg& sugar = Egg("Sugar");
+    ASSERT_EQ(sugar.Object().SiblingIndex(), 1);
+    rig->Send(Engine::PointerInput::Kind::Down, sugar.Rect().Position());
+    EXPECT_EQ(sugar.Object().SiblingIndex(), 2) << "the last of the three";
+    EXPECT_EQ(sugar.SiblingIndexOrigin(), 1) << "its place at set-up is kept";
+}
+
 TEST_F(IngredTest, TheArrowBobsWhileAPieceIsHeldAndHidesOnRelease) {
     Start("cake");
     Slide();
@@ -237,6 +249,29 @@ TEST_F(IngredTest, ADoneTargetIsCelebratedAndTheLastOneFinishesTheContainer) {
     salt.SetIsDone(true);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(container->IsDone());
+}
+
+TEST_F(IngredTest, AnInactiveTargetTakesNoPieceAndDoesNotHoldUpTheContainer) {
+    // Ahead of the live sugar target: one switched off, one below a switched-off object.
+    Start("cake", kCakePieces, R"(
+        { "name": "Spare", "active": false,
+          "components": [{ "type": "TestTarget", "id": "sugar" }] },
+        { "name": "Shelf", "active": false, "children": [{ "name": "Spare",
+          "components": [{ "type": "TestTarget", "id": "sugar" }] }] },)");
+    int done = 0;
+    container->OnDone.Add([&] { ++done; });
+    Slide();
+    const Vec2 at = Egg("Sugar").Rect().Position();
+    rig->Drag(at, Vec2{568, 200}, 6);
+    Slide();
+    EXPECT_TRUE(rig->Get<TestTarget>("Root/Bowl/Sugar").IsDone()) << "the live target took it";
+    for (const char* spare : {"Root/Bowl/Spare", "Root/Bowl/Shelf/Spare"})
+        EXPECT_FALSE(rig->Get<TestTarget>(spare).IsDone()) << spare;
+    container->GetIncompleteTarget("salt", true);
+    rig->Get<TestTarget>("Root/Bowl/Salt").SetIsDone(true);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(container->IsDone());
+    EXPECT_EQ(container->Targets().size(), 2u);
 }
 
 // ---------------------------------------------------------------------------------------

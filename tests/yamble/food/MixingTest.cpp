@@ -1,5 +1,6 @@
 // The ingredient pieces' add sequences and the mixing stage, through real drags: the
-// pourable's timing, the solid's drop onto the target, and stirring with the whisk.
+// pourable's timing, the solid's drop onto the target, the egg's crack, the scoop's picture,
+// and stirring with the whisk.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +9,11 @@
 #include "FoodRig.h"
 #include "IngredTestPieces.h"
 #include "engine/scene/ComponentType.h"
+#include "yamble/food/YFGameEgg.h"
 #include "yamble/food/YFGameMixer.h"
 #include "yamble/food/YFGameMixerTarget.h"
 #include "yamble/food/YFGamePourable.h"
+#include "yamble/food/YFGameScoopable.h"
 #include "yamble/food/YFGameSolid.h"
 
 namespace {
@@ -23,13 +26,16 @@ using FoodTesting::TestTarget;
 using Kind = Engine::PointerInput::Kind;
 using namespace Yamble::Food;
 
-// The bowl's targets sit at (568, 200); the jug at (200, 300), the butter at (200, 450).
+// The bowl's targets sit at (568, 200); the jug at (200, 300), the butter at (200, 450), the
+// egg at (200, 150) and the salt scoop at (400, 500).
 const char* kPieces = R"(
   { "name": "Bowl", "rect": { "anchor": [0, 0], "anchoredPosition": [568, 200], "sizeDelta": [200, 150] },
     "components": [{ "type": "YFGameIngredContainer" }],
     "children": [
       { "name": "Milk", "components": [{ "type": "TestTarget", "id": "milk", "reactFrames": 30 }] },
-      { "name": "Butter", "components": [{ "type": "TestTarget", "id": "butter" }] } ] },
+      { "name": "Butter", "components": [{ "type": "TestTarget", "id": "butter" }] },
+      { "name": "Egg", "components": [{ "type": "TestTarget", "id": "egg" }] },
+      { "name": "Salt", "components": [{ "type": "TestTarget", "id": "salt", "reactFrames": 10 }] } ] },
   { "name": "Jug", "rect": { "anchor": [0, 0], "anchoredPosition": [200, 300], "sizeDelta": [80, 80] },
     "components": [{ "type": "Image" }, { "type": "YFGamePourable", "id": "milk", "pourRotation": -60,
         "pourOffset": [100, 150], "imgTool": "@Root/Jug/Tool", "imgLiquid": "@Root/Jug/Liquid",
@@ -56,7 +62,20 @@ const char* kPieces = R"(
     "children": [
       { "name": "Ingreds" },
       { "name": "Main", "components": [{ "type": "Image", "raycastTarget": false }] },
-      { "name": "Next", "components": [{ "type": "Image", "raycastTarget": false }] } ] })";
+      { "name": "Next", "components": [{ "type": "Image", "raycastTarget": false }] } ] },
+  { "name": "Egg", "rect": { "anchor": [0, 0], "anchoredPosition": [200, 150], "sizeDelta": [80, 80] },
+    "components": [{ "type": "Image", "sprite": "sprites/game/mix/ingred/egg" }, { "type": "YFGameEgg",
+        "id": "egg", "imgEgg": "@Root/Egg", "crackPos": [500, 300],
+        "sprCrack": "sprites/game/mix/ingred/egg_cracked" }] },
+  { "name": "Scoop", "rect": { "anchor": [0, 0], "anchoredPosition": [400, 500], "sizeDelta": [80, 80] },
+    "components": [{ "type": "Image" }, { "type": "YFGameScoopable", "id": "salt", "pourRotation": -60,
+        "imgTool": "@Root/Scoop/Tool", "imgLiquid": "@Root/Scoop/Liquid",
+        "imgContent": "@Root/Scoop/Tool/Heap", "sprScoopPouring": "sprites/game/mix/ingred/salt_pouring" }],
+    "children": [
+      { "name": "Tool", "components": [{ "type": "Image", "raycastTarget": false,
+          "sprite": "sprites/game/mix/ingred/salt" }],
+        "children": [{ "name": "Heap", "components": [{ "type": "Image", "raycastTarget": false }] }] },
+      { "name": "Liquid", "active": false, "components": [{ "type": "Image", "raycastTarget": false }] } ] })";
 
 class MixingTest : public testing::Test {
   protected:
@@ -147,6 +166,41 @@ TEST_F(MixingTest, ASolidsBlockLandsExactlyOnTheTargetTurnedByApplyRotation) {
     EXPECT_FLOAT_EQ(turned, 45);
     EXPECT_FALSE(activeOnArrival) << "hidden once it has landed";
     EXPECT_TRUE(butter.IsMixDone.Value);
+}
+
+TEST_F(MixingTest, AnEggCracksShowingItsCrackedPictureAtHalfItsNativeSize) {
+    auto& egg = rig->Get<YFGameEgg>("Root/Egg");
+    const Engine::Image& img = rig->Get<Engine::Image>("Root/Egg");
+    ASSERT_NE(egg.sprCrack, nullptr);
+    rig->Drag({200, 150}, {240, 170}, 3);
+    Tick(rig->FramesIn(0.5f) + 2);
+    EXPECT_EQ(img.sprite, egg.sprCrack);
+    const Vec2 half = egg.sprCrack->NativeSize() * 0.5f;
+    EXPECT_NE(half, (Vec2{80, 80}));
+    EXPECT_EQ(img.Rect().sizeDelta, half);
+    EXPECT_TRUE(egg.IsMixDone.Value);
+}
+
+TEST_F(MixingTest, AScoopPoursWithItsPouringPictureAndItsHeapGoneThenGetsItsPictureBack) {
+    auto& scoop = rig->Get<YFGameScoopable>("Root/Scoop");
+    const Engine::Image& tool = rig->Get<Engine::Image>("Root/Scoop/Tool");
+    const Engine::SpritePtr initial = tool.sprite;
+    ASSERT_NE(initial, nullptr);
+    ASSERT_NE(scoop.sprScoopPouring, nullptr);
+    std::vector<std::pair<Engine::SpritePtr, bool>> seen;  // the tool's picture, the heap shown
+    auto note = [&] {
+        seen.emplace_back(tool.sprite, rig->Find("Root/Scoop/Tool/Heap").ActiveSelf());
+    };
+    scoop.OnPourStart.Add(note);
+    scoop.OnPourDone.Add(note);
+    rig->Drag({400, 500}, {420, 480}, 3);
+    Tick(rig->FramesIn(4.0f));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, scoop.sprScoopPouring) << "while pouring";
+    EXPECT_FALSE(seen[0].second) << "the heap went into the bowl";
+    EXPECT_EQ(seen[1].first, initial) << "upright again";
+    EXPECT_EQ(tool.sprite, initial);
+    EXPECT_TRUE(scoop.IsMixDone.Value);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -140,32 +140,36 @@ class ListenerScene : public SurfaceScene {
 
 struct ListenCase {
     const char* name;
-    bool active;
+    bool activeAtStart, activeAtEnd;
     Vec2 start, end;
     const char* expected;
 };
 
 class ListenerTest : public ListenerScene, public testing::WithParamInterface<ListenCase> {};
 
-TEST_P(ListenerTest, ReportsTouchesThatStartInside) {
+TEST_P(ListenerTest, ReportsTouchesThatStartInsideWhileActive) {
     const ListenCase& c = GetParam();
     listener->InitTouchListener(surface, nullptr);
-    listenerObject.SetActive(c.active);
+    listenerObject.SetActive(c.activeAtStart);
     Down(c.start);
+    listenerObject.SetActive(c.activeAtEnd);
     if (c.end != c.start) Move(c.end);
     Up(c.end);
     EXPECT_EQ(ListenerHeard(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(TouchSurface, ListenerTest,
-                         testing::Values(ListenCase{"EndsInside", true, kListener,
-                                                    kListener + Vec2{40, 0}, "start end inside"},
-                                         ListenCase{"EndsOutside", true, kListener,
-                                                    kListener + Vec2{80, 0}, "start end outside"},
-                                         ListenCase{"StartsOutside", true, kListener + Vec2{80, 0},
-                                                    kListener, ""},
-                                         ListenCase{"Inactive", false, kListener, kListener, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    TouchSurface, ListenerTest,
+    testing::Values(ListenCase{"EndsInside", true, true, kListener, kListener + Vec2{40, 0},
+                               "start end inside"},
+                    ListenCase{"EndsOutside", true, true, kListener, kListener + Vec2{80, 0},
+                               "start end outside"},
+                    ListenCase{"StartsOutside", true, true, kListener + Vec2{80, 0}, kListener, ""},
+                    ListenCase{"Inactive", false, false, kListener, kListener, ""},
+                    ListenCase{"DeactivatedBeforeTheEnd", true, false, kListener, kListener,
+                               "start"},
+                    ListenCase{"ActivatedBeforeTheEnd", false, true, kListener, kListener, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListenerScene, FocusEndsWithEachTouch) {
     listener->InitTouchListener(surface, nullptr);

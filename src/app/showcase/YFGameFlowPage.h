@@ -1,8 +1,8 @@
 #pragma once
-// A page that runs its own stage and moves on by itself: it raises the controller's
-// OnIngredDone once its ingredient steps are done, names each offered ingredient on its
-// banner, and asks for the next page a little after its mixing bowl or its container is
-// done. On show it plays its prompt and its celebration.
+// Showcase piece of the food test scene: a page that runs its own stage and moves on by
+// itself. It raises the controller's OnIngredDone once its ingredient steps are done, names
+// each offered ingredient on its banner, and asks for the next page a little after its
+// mixing bowl or its container is done. On show it plays its prompt and its celebration.
 #include <optional>
 #include <string>
 
@@ -13,13 +13,13 @@
 #include "yamble/food/YFGameMixerTarget.h"
 #include "yamble/food/YFGamePageBase.h"
 
-namespace Yamble::Food {
+namespace App::Showcase {
 
-class YFGameFlowPage : public YFGamePageBase {
+class YFGameFlowPage : public Yamble::Food::YFGamePageBase {
   public:
-    Engine::Ref<YFGameIngredSteps> steps;
-    Engine::Ref<YFGameMixerTarget> mixTarget;
-    Engine::Ref<YFGameIngredContainer> container;
+    Engine::Ref<Yamble::Food::YFGameIngredSteps> steps;
+    Engine::Ref<Yamble::Food::YFGameMixerTarget> mixTarget;
+    Engine::Ref<Yamble::Food::YFGameIngredContainer> container;
     float nextDelay = 1;  // seconds between the stage's end and the next page
     Engine::Ref<Engine::Text> banner;
     std::string showText;  // the banner on show
@@ -29,7 +29,7 @@ class YFGameFlowPage : public YFGamePageBase {
     std::string particleShowId;
     Engine::Ref<Engine::SceneObject> rectParticleShow;
 
-    void InitGameElement(YFGameController& gc) override;
+    void InitGameElement(Yamble::Food::YFGameController& gc) override;
     void UpdateGameElement(float dt) override;
     void OnShow() override;
 
@@ -61,4 +61,4 @@ class YFGameFlowPage : public YFGamePageBase {
     bool _finished = false;        // one stage end asks for one page change
 };
 
-}  // namespace Yamble::Food
+}  // namespace App::Showcase

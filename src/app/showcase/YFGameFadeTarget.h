@@ -1,24 +1,25 @@
 #pragma once
-// A drop target that shows what arrived: its picture fades in while the piece pours or
-// drops, then the target is done.
+// Showcase piece of the food test scene: a drop target that shows what arrived. Its picture
+// fades in while the piece pours or drops, then the target is done.
 #include <functional>
-#include <memory>
 
 #include "engine/ui/Image.h"
 #include "yamble/food/YFGameIngredTargetBase.h"
+#include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
-namespace Yamble::Food {
+namespace App::Showcase {
 
-class YFGameFadeTarget : public YFGameIngredTargetBase {
+class YFGameFadeTarget : public Yamble::Food::YFGameIngredTargetBase {
   public:
     Engine::Ref<Engine::Image> imgContent;
     float fadeDuration = 1;
     float toAlpha = 1;
 
-    void InitMixTarget(YFGameIngredContainer& container) override;
+    void InitMixTarget(Yamble::Food::YFGameIngredContainer& container) override;
     void UpdateMixTarget(float dt) override;
-    void OnDragItemReact(YFGameDraggableItem& d, std::function<void()> onDone) override;
+    void OnDragItemReact(Yamble::Food::YFGameDraggableItem& d,
+                         std::function<void()> onDone) override;
 
     template <class F>
     static void Describe(F& f) {
@@ -30,10 +31,8 @@ class YFGameFadeTarget : public YFGameIngredTargetBase {
 
   private:
     void SetAlpha(float t);
-    void HandleFadeDone();
 
-    std::unique_ptr<Tween::InterpolationFloat> _twFade;
-    std::function<void()> _onDone;
+    Yamble::Tween::COneShot<Yamble::Tween::InterpolationFloat> _fade;
 };
 
-}  // namespace Yamble::Food
+}  // namespace App::Showcase

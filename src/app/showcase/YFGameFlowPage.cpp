@@ -1,4 +1,4 @@
-#include "yamble/food/YFGameFlowPage.h"
+#include "app/showcase/YFGameFlowPage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,14 @@
 #include "yamble/food/FoodFx.h"
 #include "yamble/food/YFGameController.h"
 
-namespace Yamble::Food {
+namespace App::Showcase {
+
+using Yamble::Food::PlayParticle;
+using Yamble::Food::PlaySfx;
+using Yamble::Food::YFGameController;
+using Yamble::Food::YFGameIngredContainer;
+using Yamble::Food::YFGameIngredSteps;
+using Yamble::Food::YFGameMixerTarget;
 
 void YFGameFlowPage::InitGameElement(YFGameController& gc) {
     YFGamePageBase::InitGameElement(gc);
@@ -61,4 +68,4 @@ void YFGameFlowPage::SetBanner(const std::string& text) {
     if (Engine::Text* t = banner.Get()) t->text = text;
 }
 
-}  // namespace Yamble::Food
+}  // namespace App::Showcase
