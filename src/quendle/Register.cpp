@@ -1,6 +1,7 @@
 #include "quendle/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "quendle/ads/QDAdsSystem.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -14,6 +15,7 @@ void RegisterComponents() {
     ComponentTypes::Register<QDCanvasMatchAdjuster>("QDCanvasMatchAdjuster");
     ComponentTypes::Register<QDRootCanvasCompensator>("QDRootCanvasCompensator");
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
+    ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
 }
 
 }  // namespace Quendle
