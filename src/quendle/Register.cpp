@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
+#include "quendle/dunkora/DKSystem.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -16,6 +17,7 @@ void RegisterComponents() {
     ComponentTypes::Register<QDRootCanvasCompensator>("QDRootCanvasCompensator");
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
     ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
+    ComponentTypes::Register<Dunkora::DKSystem>("DKSystem");
 }
 
 }  // namespace Quendle
