@@ -1,6 +1,8 @@
 #include "quendle/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "quendle/ads/QDAdsSystem.h"
+#include "quendle/dunkora/DKSystem.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -14,6 +16,8 @@ void RegisterComponents() {
     ComponentTypes::Register<QDCanvasMatchAdjuster>("QDCanvasMatchAdjuster");
     ComponentTypes::Register<QDRootCanvasCompensator>("QDRootCanvasCompensator");
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
+    ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
+    ComponentTypes::Register<Dunkora::DKSystem>("DKSystem");
 }
 
 }  // namespace Quendle

@@ -19,6 +19,7 @@ void RegisterComponents() {
     RegisterTweenComponents();
     RegisterAnimComponents();
     RegisterFoodComponents();
+    RegisterAdsComponents();
 }
 
 }  // namespace Yamble

@@ -12,5 +12,6 @@ void RegisterScreenComponents();
 void RegisterTweenComponents();
 void RegisterAnimComponents();
 void RegisterFoodComponents();
+void RegisterAdsComponents();
 
 }  // namespace Yamble

@@ -1,0 +1,23 @@
+#include "quendle/food/Models.h"
+
+#include "quendle/food/Extensions.h"
+
+namespace Quendle::Food {
+
+std::vector<DecorItemModel> ScrollSelectionResourceModel::GetModels() const {
+    std::vector<DecorItemModel> items;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::string name = "_" + std::to_string(i);
+        items.push_back({name, id, Extensions::GetSpriteFromFolder(resourceFolder, name, true)});
+    }
+    return items;
+}
+
+std::vector<DecorItemModel> ScrollSelectionModel::GetModels() const {
+    std::vector<DecorItemModel> items;
+    for (const auto& resource : resources)
+        for (auto& item : resource.GetModels()) items.push_back(std::move(item));
+    return items;
+}
+
+}  // namespace Quendle::Food
