@@ -2,8 +2,8 @@
 // Text to pixels with SDL_ttf, laid out line for line as SDL_ttf's own wrapping does, but in
 // time in proportion to what is kept (its wrapper measures the whole rest of the text for
 // every line) and never larger than a given size.
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 
 #include <string_view>
 
