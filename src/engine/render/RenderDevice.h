@@ -1,8 +1,10 @@
 #pragma once
-// The one drawing surface both backends share: an SDL renderer on a window or on an offscreen
-// surface. It batches textured triangles (runs of one texture and blend mode go out as one
-// geometry call), uploads sprite pixels on first use, renders text through SDL_ttf and reads
-// the frame back. Callers work in world space, y up; the flip to SDL's y down happens here.
+// The one drawing surface both backends share: the backend's renderer on a window or on an
+// offscreen surface. It cuts triangles to the target and batches them (runs of one texture
+// and blend mode go out as one geometry call), uploads sprite pixels on first use, renders
+// text and reads the frame back. Callers work in world space, y up. Nothing here names the
+// backend's library: its part lives in backend/sdl.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,12 +13,11 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 
-struct SDL_Renderer;
-struct SDL_Vertex;
-
 namespace Engine {
 
 struct Font;
+// The backend's renderer and its vertex batch, made by the backend (MakeRenderDevice).
+struct NativeRenderer;
 
 struct TextStyle {
     const Font* font = nullptr;
@@ -29,8 +30,7 @@ struct TextStyle {
 
 class RenderDevice final : public DrawList {
   public:
-    // Takes ownership of the renderer.
-    explicit RenderDevice(SDL_Renderer* renderer);
+    explicit RenderDevice(std::unique_ptr<NativeRenderer> native);
     ~RenderDevice() override;
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
@@ -44,8 +44,9 @@ class RenderDevice final : public DrawList {
     void Flush();
     void Present();
 
-    // Renders `text` into a new texture held in `slot` (the old one is freed). False, with
-    // the slot empty, when there is nothing to draw or the font cannot render it.
+    // Renders `text` into a new texture held in `slot` (the old one is freed), no larger than
+    // twice the target's longer side. False, with the slot empty, when there is nothing to
+    // draw or the font cannot render it.
     bool RenderText(void*& slot, std::string_view text, const TextStyle& style, int& width,
                     int& height);
 
@@ -60,16 +61,12 @@ class RenderDevice final : public DrawList {
   private:
     void* SpriteTexture(const Sprite& sprite);
     void Add(void* texture, const DrawVertex* vertices, int count, BlendMode blend);
-    void AvoidTransposedQuads(std::size_t first);
     void Track(void*& slot, const void** owner);
     bool Release(void*& slot);
 
-    SDL_Renderer* m_renderer;
-    std::vector<SDL_Vertex> m_batch;
+    std::unique_ptr<NativeRenderer> m_native;
     void* m_batchTexture = nullptr;
     BlendMode m_batchBlend = BlendMode::Normal;
-    float m_height = 0;
-    bool m_software = false;
     // The texture fields this device filled, with the sprite's owner field (null for texts),
     // so that whichever of the two goes first leaves no dangling handle.
     std::unordered_map<void**, const void**> m_slots;

@@ -1,12 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/app/Runtime.h"
 #include "engine/platform/FileText.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/GeometryClip.h"
 #include "engine/render/ImageShape.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/FieldCodecs.h"
@@ -33,6 +36,33 @@ void Place(const RectTransform& rt, const Rect& parent, const Affine& parentWorl
     const Vec2 position = lo + Vec2::Scale(hi - lo, rt.pivot) + rt.anchoredPosition;
     world = parentWorld *
             Affine::TRS(position, rt.localEulerAngles.z, {rt.localScale.x, rt.localScale.y});
+}
+
+// Text longer than any screen can show is cut, which bounds the cost of wrapping and
+// rasterising it; absurd font and outline sizes are narrowed for the same reason.
+constexpr std::size_t kMaxTextBytes = 16384;
+constexpr int kMaxFontSize = 1024;
+constexpr float kMaxOutlineWidth = 64;
+constexpr float kMaxWrapWidth = 65536;  // the device narrows it further to what it can hold
+
+// At most kMaxTextBytes, ending on a character boundary.
+std::string_view ShownText(const std::string& text) {
+    std::size_t end = std::min(text.size(), kMaxTextBytes);
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string_view(text).substr(0, end);
+}
+
+// Comparisons false for NaN: a broken size wraps at line breaks only, a broken outline is none.
+int WrapWidth(const Rect& rect) {
+    const float width = std::floor(rect.width);
+    return width > 0 ? int(std::min(width, kMaxWrapWidth)) : 0;
+}
+
+int OutlineWidth(const Text& text) {
+    const float w = text.outlineWidth;
+    const int outline = w > 0 ? int(std::lround(std::min(w, kMaxOutlineWidth))) : 0;
+    return text.outlineColor.a > 0 ? outline : 0;
 }
 
 void AppendInt(std::string& out, long long v) {
@@ -107,6 +137,7 @@ void Renderer::Render(RenderDevice& device, const SceneManager& scenes, double t
     device.BeginFrame(clearColor);
     const Vec2 screen = device.OutputSize();
     const Rect screenRect{0, 0, screen.x, screen.y};
+    m_clip = ClipBox(screen);
     ForEachRootInDrawOrder(scenes,
                            [&](SceneObject& root) { DrawObject(root, screenRect, Affine{}, 1); });
     device.Flush();
@@ -148,42 +179,48 @@ void Renderer::DrawImage(const Image& image, Rect rect, const Affine& world, flo
     Submit(image.sprite.get(), nullptr, material);
 }
 
-void Renderer::BuildTextKey(const Text& text, int wrapWidth) {
+void Renderer::BuildTextKey(const Text& text, std::string_view shown, int fontSize,
+                            const TextStyle& style) {
     m_textKey.clear();
-    m_textKey += text.text;
+    m_textKey += shown;
     m_textKey += '\x1f';
     m_textKey += text.font;
     m_textKey += '|';
-    AppendInt(m_textKey, text.fontSize);
-    AppendInt(m_textKey, wrapWidth);
+    AppendInt(m_textKey, fontSize);
+    AppendInt(m_textKey, style.wrapWidth);
     AppendInt(m_textKey, int(text.alignment));
-    const int outline = int(std::lround(text.outlineWidth));
-    if (outline > 0 && text.outlineColor.a > 0) {
-        AppendInt(m_textKey, outline);
+    if (style.outlineWidth > 0) {
+        AppendInt(m_textKey, style.outlineWidth);
         AppendColor(m_textKey, text.color);
         AppendColor(m_textKey, text.outlineColor);
     }
 }
 
+void Renderer::RebuildText(const Text& text, std::string_view shown, int fontSize,
+                           TextStyle style) {
+    text.cacheKey = m_textKey;
+    if (shown.size() < text.text.size())
+        if (Log* l = Logger())
+            l->Warning(text.DebugName() + ": text of " + std::to_string(text.text.size()) +
+                       " bytes cut to " + std::to_string(shown.size()) +
+                       ", more than any screen shows");
+    Resources* fonts = Fonts();
+    FontPtr font = fonts ? fonts->LoadFont(text.font, fontSize) : nullptr;
+    style.font = font.get();
+    m_device->RenderText(text.cache, shown, style, text.cacheWidth, text.cacheHeight);
+}
+
 void Renderer::DrawText(const Text& text, const Rect& rect, const Affine& world, float alpha) {
     if (text.text.empty()) return;
-    const int wrap = std::max(0, int(std::floor(rect.width)));
-    BuildTextKey(text, wrap);
-    const int outline = int(std::lround(text.outlineWidth));
-    const bool outlined = outline > 0 && text.outlineColor.a > 0;
-    if (m_textKey != text.cacheKey) {
-        text.cacheKey = m_textKey;
-        Resources* fonts = Fonts();
-        FontPtr font = fonts ? fonts->LoadFont(text.font, text.fontSize) : nullptr;
-        TextStyle style{font.get(),
-                        text.color,
-                        text.outlineColor,
-                        outlined ? outline : 0,
-                        wrap,
-                        int(text.alignment) % 3};
-        m_device->RenderText(text.cache, text.text, style, text.cacheWidth, text.cacheHeight);
-    }
+    const std::string_view shown = ShownText(text.text);
+    const int fontSize = std::min(text.fontSize, kMaxFontSize);
+    const TextStyle style{nullptr,           text.color,
+                          text.outlineColor, OutlineWidth(text),
+                          WrapWidth(rect),   int(text.alignment) % 3};
+    BuildTextKey(text, shown, fontSize, style);
+    if (m_textKey != text.cacheKey) RebuildText(text, shown, fontSize, style);
     if (!text.cache) return;
+    const bool outlined = style.outlineWidth > 0;
 
     // Without an outline the glyphs are white and take their colour from the vertices, so a
     // colour change costs nothing; outlined glyphs carry their colours in the texture.
@@ -206,16 +243,28 @@ void Renderer::DrawText(const Text& text, const Rect& rect, const Affine& world,
 void Renderer::BuildFan(const Vec2* points, int count, const Rect& uvRect, const Affine& world,
                         Color color) {
     m_vertices.clear();
-    auto vertex = [&](Vec2 p) {
-        const Vec2 uv{uvRect.width != 0 ? (p.x - uvRect.x) / uvRect.width : 0,
-                      uvRect.height != 0 ? (p.y - uvRect.y) / uvRect.height : 0};
-        m_vertices.push_back({world.Apply(p), color, uv});
+    count = std::min(count, kMaxClipPoints - 4);
+    auto uv = [&](Vec2 p) -> Vec2 {
+        return {uvRect.width != 0 ? (p.x - uvRect.x) / uvRect.width : 0,
+                uvRect.height != 0 ? (p.y - uvRect.y) / uvRect.height : 0};
     };
-    for (int i = 1; i + 1 < count; ++i) {
-        vertex(points[0]);
-        vertex(points[i]);
-        vertex(points[i + 1]);
+    Vec2 placed[kMaxClipPoints];
+    for (int i = 0; i < count; ++i) placed[i] = world.Apply(points[i]);
+    if (InsideBox(placed, count, m_clip)) {
+        for (int i = 1; i + 1 < count; ++i)
+            for (int k : {0, i, i + 1}) m_vertices.push_back({placed[k], color, uv(points[k])});
+        return;
     }
+    // Placed again in doubles, so that corners far away still cut the box where they should.
+    ClipPoint cut[kMaxClipPoints];
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p = points[i];
+        cut[i] = {double(world.a) * p.x + double(world.c) * p.y + world.tx,
+                  double(world.b) * p.x + double(world.d) * p.y + world.ty, uv(p), color};
+    }
+    const int n = ClipPolygon(cut, count, m_clip);
+    for (int i = 1; i + 1 < n; ++i)
+        for (int k : {0, i, i + 1}) m_vertices.push_back(ToVertex(cut[k]));
 }
 
 void Renderer::Submit(const Sprite* sprite, void* textTexture, const Material* material) {

@@ -2,6 +2,7 @@
 // Draws the scene graph: images, texts and self-drawing pieces in hierarchy order, with the
 // full nested transform, canvas-group alpha and materials. One renderer for both backends.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Resources;
 class SceneManager;
 class SceneObject;
 class Text;
+struct TextStyle;
 
 class Renderer {
   public:
@@ -36,12 +38,15 @@ class Renderer {
                     float alpha);
     void DrawImage(const Image& image, Rect rect, const Affine& world, float alpha);
     void DrawText(const Text& text, const Rect& rect, const Affine& world, float alpha);
-    // Fills the vertex scratch with a triangle fan (points[0] is the hub), uv over uvRect.
+    // Fills the vertex scratch with a triangle fan (points[0] is the hub), uv over uvRect, cut
+    // to the neighbourhood of the target.
     void BuildFan(const Vec2* points, int count, const Rect& uvRect, const Affine& world,
                   Color color);
     // Sends the scratch with the material's blend, then its shimmer pass.
     void Submit(const Sprite* sprite, void* textTexture, const Material* material);
-    void BuildTextKey(const Text& text, int wrapWidth);
+    void BuildTextKey(const Text& text, std::string_view shown, int fontSize,
+                      const TextStyle& style);
+    void RebuildText(const Text& text, std::string_view shown, int fontSize, TextStyle style);
     Resources* Fonts() const;
     Log* Logger() const;
 
@@ -49,6 +54,7 @@ class Renderer {
     // Per-frame state and scratch buffers, kept so that steady frames allocate nothing.
     RenderDevice* m_device = nullptr;
     double m_time = 0;
+    Rect m_clip;
     std::vector<DrawVertex> m_vertices;
     std::string m_textKey;
 };

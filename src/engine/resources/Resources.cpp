@@ -1,11 +1,9 @@
 #include "engine/resources/Resources.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/backend/sdl/FontFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/resources/ImageCodec.h"
@@ -43,7 +41,7 @@ Sprite::~Sprite() {
 }
 
 Font::~Font() {
-    if (handle && TTF_WasInit()) TTF_CloseFont(static_cast<TTF_Font*>(handle));
+    CloseFont(handle);
 }
 
 Resources::Resources(std::string contentDir, Log& log)
@@ -116,10 +114,6 @@ FontPtr Resources::LoadFont(std::string_view path, int size) {
     size = std::max(size, 1);
     const std::string key = std::string(path) + "@" + std::to_string(size);
     if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        m_log.Error(std::string("fonts unavailable: ") + TTF_GetError());
-        return nullptr;
-    }
     std::string file = FindFile(path, {".ttf", ".otf"});
     if (file.empty()) {
         file = FindFile("fonts/body", {".ttf"});
@@ -133,9 +127,10 @@ FontPtr Resources::LoadFont(std::string_view path, int size) {
     auto font = std::make_shared<Font>();
     font->path = file;
     font->size = size;
-    font->handle = TTF_OpenFont(file.c_str(), size);
+    std::string error;
+    font->handle = OpenFont(file, size, error);
     if (!font->handle) {
-        m_log.Error("font cannot be opened: " + file + ": " + TTF_GetError());
+        m_log.Error(error);
         return nullptr;
     }
     m_fonts[key] = font;

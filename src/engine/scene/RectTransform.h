@@ -11,6 +11,10 @@ class RectTransform {
   public:
     explicit RectTransform(SceneObject& owner) : m_owner(owner) {}
 
+    // Past these a file's rect is a mistake (no screen shows it): reported and skipped.
+    static constexpr float kMaxSize = 100000;
+    static constexpr float kMaxScale = 1000;
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 anchoredPosition{};

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/ComponentType.h"
@@ -11,6 +13,19 @@ using nlohmann::json;
 static void ReadVec2(const json& j, const char* key, Vec2& out, LoadContext& ctx) {
     if (!ReadFloats(j, &out.x, 2))
         ctx.Problem(std::string("rect.") + key + ": wrong type, expected [x, y]");
+}
+
+// False, with a problem, when a component is past the limit.
+static bool Within(const char* key, const float* v, int n, float limit, LoadContext& ctx) {
+    for (int i = 0; i < n; ++i) {
+        if (std::fabs(v[i]) <= limit) continue;
+        char text[64];
+        std::snprintf(text, sizeof text, ": %g is past the limit of %g", double(v[i]),
+                      double(limit));
+        ctx.Problem(std::string("rect.") + key + text);
+        return false;
+    }
+    return true;
 }
 
 static void ReadRect(const json& j, RectTransform& rt, LoadContext& ctx) {
@@ -28,9 +43,11 @@ static void ReadRect(const json& j, RectTransform& rt, LoadContext& ctx) {
             rt.anchorMax = rt.anchorMin;
         } else if (key == "anchoredPosition")
             ReadVec2(v, "anchoredPosition", rt.anchoredPosition, ctx);
-        else if (key == "sizeDelta")
-            ReadVec2(v, "sizeDelta", rt.sizeDelta, ctx);
-        else if (key == "pivot")
+        else if (key == "sizeDelta") {
+            Vec2 size = rt.sizeDelta;
+            ReadVec2(v, "sizeDelta", size, ctx);
+            if (Within("sizeDelta", &size.x, 2, RectTransform::kMaxSize, ctx)) rt.sizeDelta = size;
+        } else if (key == "pivot")
             ReadVec2(v, "pivot", rt.pivot, ctx);
         else if (key == "rotation") {
             float z = 0;
@@ -40,10 +57,11 @@ static void ReadRect(const json& j, RectTransform& rt, LoadContext& ctx) {
                 ctx.Problem("rect.rotation: wrong type, expected z or [x, y, z]");
         } else if (key == "scale") {
             const bool flat = v.is_array() && v.size() == 2;
-            if (flat && ReadFloats(v, &rt.localScale.x, 2))
-                rt.localScale.z = 1;
-            else if (flat || !ReadFloats(v, &rt.localScale.x, 3))
+            Vec3 scale{1, 1, 1};
+            if (!ReadFloats(v, &scale.x, flat ? 2 : 3))
                 ctx.Problem("rect.scale: wrong type, expected [x, y] or [x, y, z]");
+            else if (Within("scale", &scale.x, 3, RectTransform::kMaxScale, ctx))
+                rt.localScale = scale;
         } else
             ctx.Problem("rect." + key + ": unknown field");
     }

@@ -151,4 +151,50 @@ TEST_F(TextScene, MissingFontFallsBackWithoutErrors) {
     EXPECT_TRUE(run.rt.log.Contains("font not found: fonts/no_such_font"));
 }
 
+// Texts no screen can show: a 333,000-character id in a banner, a wall of words, one endless
+// line, endless line breaks. Each is cut with one log line, costs time in proportion to what
+// is kept, and its texture fits the target.
+struct LongCase {
+    const char* name;
+    std::string text;
+    Vec2 size;
+};
+void PrintTo(const LongCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string s;
+    s.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) s += piece;
+    return s;
+}
+
+class LongTextTest : public TextScene, public testing::WithParamInterface<LongCase> {};
+
+TEST_P(LongTextTest, IsCutOnceAndFitsTheTarget) {
+    const LongCase& c = GetParam();
+    Text& t = Label(c.text, c.size, TextAnchor::UpperLeft);
+    EXPECT_GT(InkOf(Grab()).count, 200);
+    Grab();  // the cached texture: no second log line
+    ASSERT_NE(t.cache, nullptr);
+    const Vec2 screen = run.rt.ScreenSize();
+    const float limit = 2 * std::max(screen.x, screen.y);
+    EXPECT_LE(t.cacheWidth, limit);
+    EXPECT_LE(t.cacheHeight, limit);
+    int cuts = 0;
+    for (const std::string& line : run.rt.log.Lines())
+        cuts += line.find("Label (Text): text of " + std::to_string(c.text.size()) +
+                          " bytes cut") != std::string::npos;
+    EXPECT_EQ(cuts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, LongTextTest,
+    testing::Values(LongCase{"UnbrokenIdInABanner", std::string(333000, 'x'), {600, 80}},
+                    LongCase{"WallOfWords", Repeat("dough ", 40000), {300, 80}},
+                    LongCase{"OneEndlessLine", std::string(100000, 'w'), {0, 80}},
+                    LongCase{"EndlessLineBreaks", Repeat("a\n", 100000), {400, 80}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

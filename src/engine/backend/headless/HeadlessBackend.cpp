@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderDevice.h"
@@ -18,7 +19,7 @@ class HeadlessBackend final : public Backend {
   public:
     HeadlessBackend(SDL_Surface* surface, SDL_Renderer* renderer, Log& log)
         : m_surface(surface),
-          m_device(std::make_unique<RenderDevice>(renderer)),
+          m_device(MakeRenderDevice(renderer)),
           m_audio(CreateNullAudio()),
           m_log(log) {}
     ~HeadlessBackend() override {

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/backend/sdl/TextRaster.h"
+#include "engine/render/GeometryClip.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
@@ -22,7 +25,7 @@ std::vector<RenderDevice*>& LiveDevices() {
 }
 
 Uint8 Channel(float v) {
-    return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return Uint8(v > 0 ? (v < 1 ? v : 1) * 255.0f + 0.5f : 0);  // NaN: 0
 }
 
 SDL_Color ToSdl(Color c) {
@@ -41,34 +44,11 @@ SDL_Texture* Smooth(SDL_Texture* texture) {
     return texture;
 }
 
-// Fill and outline are rendered separately and the fill laid over the outline.
-SDL_Surface* RenderLines(TTF_Font* font, const char* text, const TextStyle& style) {
-    const bool outlined = style.outlineWidth > 0 && style.outlineColor.a > 0;
-    Color fill = outlined ? Color{style.color.r, style.color.g, style.color.b, 1} : Color{};
-    TTF_SetFontWrappedAlign(font, style.align);
-    SDL_Surface* body =
-        TTF_RenderUTF8_Blended_Wrapped(font, text, ToSdl(fill), Uint32(style.wrapWidth));
-    if (!body || !outlined) return body;
-
-    const int w = style.outlineWidth;
-    Color edge{style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, 1};
-    TTF_SetFontOutline(font, w);
-    const Uint32 wrap = style.wrapWidth > 0 ? Uint32(style.wrapWidth + 2 * w) : 0;
-    SDL_Surface* outline = TTF_RenderUTF8_Blended_Wrapped(font, text, ToSdl(edge), wrap);
-    TTF_SetFontOutline(font, 0);
-    if (!outline) return body;
-    SDL_Rect at{w, w, body->w, body->h};
-    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(body, nullptr, outline, &at);
-    SDL_FreeSurface(body);
-    return outline;
-}
-
 // SDL's software triangle filler overflows its fixed-point sums on large textured triangles:
 // it smears texels from elsewhere in memory, or crashes. Such triangles are halved at their
 // longest edge until every edge fits.
 constexpr float kMaxSoftwareEdge = 256;
-constexpr int kMaxSplitDepth = 16;  // ends the halving for absurd (or non-finite) sizes
+constexpr int kMaxSplitDepth = 16;  // ends the halving for slivers; cut geometry needs less
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mid = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
@@ -107,14 +87,80 @@ void PushSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vert
     }
 }
 
+// SDL's software renderer draws a pair of triangles that forms an axis-aligned rect with a
+// plain copy, which cannot express a quarter turn: the texture comes out transposed. A
+// quarter-turned triangle gets a shift far below a pixel, so it is no longer an exact rect.
+void AvoidTransposedQuads(std::vector<SDL_Vertex>& batch, std::size_t first) {
+    for (std::size_t i = first; i + 2 < batch.size(); i += 3) {
+        SDL_Vertex* t = &batch[i];
+        const float e1x = t[1].position.x - t[0].position.x,
+                    e1y = t[1].position.y - t[0].position.y;
+        const float e2x = t[2].position.x - t[0].position.x,
+                    e2y = t[2].position.y - t[0].position.y;
+        const float f1x = t[1].tex_coord.x - t[0].tex_coord.x,
+                    f1y = t[1].tex_coord.y - t[0].tex_coord.y;
+        const float f2x = t[2].tex_coord.x - t[0].tex_coord.x,
+                    f2y = t[2].tex_coord.y - t[0].tex_coord.y;
+        const float det = f1x * f2y - f2x * f1y;
+        if (det == 0) continue;
+        // The diagonal of the texture-to-screen map; both zero means x follows v and y follows u.
+        const float xu = (e1x * f2y - e2x * f1y) / det, yv = (e2y * f1x - e1y * f2x) / det;
+        const float scale = std::abs(e1x) + std::abs(e1y) + std::abs(e2x) + std::abs(e2y);
+        if (std::abs(xu) <= 1e-4f * scale && std::abs(yv) <= 1e-4f * scale)
+            t[0].position.x += 1.0f / 512;
+    }
+}
+
 }  // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer) : m_renderer(renderer) {
-    m_batch.reserve(4096);
-    LiveDevices().push_back(this);
-    m_height = OutputSize().y;
+// The SDL renderer and the batch in SDL's own vertex type, y down.
+struct NativeRenderer {
+    SDL_Renderer* renderer;
+    std::vector<SDL_Vertex> batch;
+    float height = 0;
+    bool software = false;
+    Rect clip;  // what reaches SDL: no size or scale overflows its sums or buffers
+
+    void Fit(Vec2 size) {
+        height = size.y;
+        clip = ClipBox(size);
+    }
+    SDL_Vertex Convert(const DrawVertex& v) const {
+        return {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
+    }
+    void Push(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, bool split) {
+        if (split)
+            PushSplit(batch, Convert(a), Convert(b), Convert(c), 0);
+        else
+            batch.insert(batch.end(), {Convert(a), Convert(b), Convert(c)});
+    }
+    // Twice the target's longer side, within what the renderer can hold.
+    int TextLimit() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        int limit = std::max(256, 2 * std::max(w, h));
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) == 0) {
+            if (info.max_texture_width > 0) limit = std::min(limit, info.max_texture_width);
+            if (info.max_texture_height > 0) limit = std::min(limit, info.max_texture_height);
+        }
+        return limit;
+    }
+};
+
+std::unique_ptr<RenderDevice> MakeRenderDevice(SDL_Renderer* renderer) {
+    auto native = std::make_unique<NativeRenderer>();
+    native->renderer = renderer;
     SDL_RendererInfo info{};
-    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    native->software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return std::make_unique<RenderDevice>(std::move(native));
+}
+
+RenderDevice::RenderDevice(std::unique_ptr<NativeRenderer> native) : m_native(std::move(native)) {
+    m_native->batch.reserve(4096);
+    m_native->Fit(OutputSize());
+    LiveDevices().push_back(this);
 }
 
 RenderDevice::~RenderDevice() {
@@ -124,22 +170,22 @@ RenderDevice::~RenderDevice() {
         if (owner) *owner = nullptr;
     }
     std::erase(LiveDevices(), this);
-    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyRenderer(m_native->renderer);
 }
 
 Vec2 RenderDevice::OutputSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    SDL_GetRendererOutputSize(m_native->renderer, &w, &h);
     return {float(w), float(h)};
 }
 
 void RenderDevice::BeginFrame(Color clear) {
-    m_batch.clear();
+    m_native->batch.clear();
     m_batchTexture = nullptr;
-    m_height = OutputSize().y;
+    m_native->Fit(OutputSize());
     SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawColor(m_native->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_native->renderer);
 }
 
 void RenderDevice::Triangles(const Sprite* sprite, const DrawVertex* vertices, int count,
@@ -159,58 +205,40 @@ void RenderDevice::Add(void* texture, const DrawVertex* vertices, int count, Ble
         m_batchTexture = texture;
         m_batchBlend = blend;
     }
-    auto convert = [this](const DrawVertex& v) -> SDL_Vertex {
-        return {{v.position.x, m_height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
-    };
-    const std::size_t first = m_batch.size();
-    if (m_software && texture) {
-        for (int i = 0; i + 2 < count; i += 3)
-            PushSplit(m_batch, convert(vertices[i]), convert(vertices[i + 1]),
-                      convert(vertices[i + 2]), 0);
-        AvoidTransposedQuads(first);
-        return;
+    NativeRenderer& n = *m_native;
+    const std::size_t first = n.batch.size();
+    const bool split = n.software && texture;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const DrawVertex* t = vertices + i;
+        if (InsideBox(t, 3, n.clip)) {
+            n.Push(t[0], t[1], t[2], split);
+            continue;
+        }
+        ClipPoint cut[kMaxClipPoints];
+        for (int k = 0; k < 3; ++k)
+            cut[k] = {t[k].position.x, t[k].position.y, t[k].uv, t[k].color};
+        const int points = ClipPolygon(cut, 3, n.clip);
+        for (int k = 1; k + 1 < points; ++k)
+            n.Push(ToVertex(cut[0]), ToVertex(cut[k]), ToVertex(cut[k + 1]), split);
     }
-    for (int i = 0; i < count; ++i) m_batch.push_back(convert(vertices[i]));
-}
-
-// SDL's software renderer draws a pair of triangles that forms an axis-aligned rect with a
-// plain copy, which cannot express a quarter turn: the texture comes out transposed. A
-// quarter-turned triangle gets a shift far below a pixel, so it is no longer an exact rect.
-void RenderDevice::AvoidTransposedQuads(std::size_t first) {
-    for (std::size_t i = first; i + 2 < m_batch.size(); i += 3) {
-        SDL_Vertex* t = &m_batch[i];
-        const float e1x = t[1].position.x - t[0].position.x,
-                    e1y = t[1].position.y - t[0].position.y;
-        const float e2x = t[2].position.x - t[0].position.x,
-                    e2y = t[2].position.y - t[0].position.y;
-        const float f1x = t[1].tex_coord.x - t[0].tex_coord.x,
-                    f1y = t[1].tex_coord.y - t[0].tex_coord.y;
-        const float f2x = t[2].tex_coord.x - t[0].tex_coord.x,
-                    f2y = t[2].tex_coord.y - t[0].tex_coord.y;
-        const float det = f1x * f2y - f2x * f1y;
-        if (det == 0) continue;
-        // The diagonal of the texture-to-screen map; both zero means x follows v and y follows u.
-        const float xu = (e1x * f2y - e2x * f1y) / det, yv = (e2y * f1x - e1y * f2x) / det;
-        const float scale = std::abs(e1x) + std::abs(e1y) + std::abs(e2x) + std::abs(e2y);
-        if (std::abs(xu) <= 1e-4f * scale && std::abs(yv) <= 1e-4f * scale)
-            t[0].position.x += 1.0f / 512;
-    }
+    if (split) AvoidTransposedQuads(n.batch, first);
 }
 
 void RenderDevice::Flush() {
-    if (m_batch.empty()) return;
+    std::vector<SDL_Vertex>& batch = m_native->batch;
+    if (batch.empty()) return;
     auto* texture = static_cast<SDL_Texture*>(m_batchTexture);
     if (texture)
         SDL_SetTextureBlendMode(texture, ToSdl(m_batchBlend));
     else
-        SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(m_batchBlend));
-    SDL_RenderGeometry(m_renderer, texture, m_batch.data(), int(m_batch.size()), nullptr, 0);
-    m_batch.clear();
+        SDL_SetRenderDrawBlendMode(m_native->renderer, ToSdl(m_batchBlend));
+    SDL_RenderGeometry(m_native->renderer, texture, batch.data(), int(batch.size()), nullptr, 0);
+    batch.clear();
 }
 
 void RenderDevice::Present() {
     Flush();
-    SDL_RenderPresent(m_renderer);
+    SDL_RenderPresent(m_native->renderer);
 }
 
 void* RenderDevice::SpriteTexture(const Sprite& sprite) {
@@ -219,8 +247,9 @@ void* RenderDevice::SpriteTexture(const Sprite& sprite) {
     if (sprite.width <= 0 || sprite.height <= 0 ||
         sprite.rgba.size() < std::size_t(sprite.width) * std::size_t(sprite.height) * 4)
         return nullptr;
-    SDL_Texture* texture = Smooth(SDL_CreateTexture(
-        m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height));
+    SDL_Texture* texture =
+        Smooth(SDL_CreateTexture(m_native->renderer, SDL_PIXELFORMAT_RGBA32,
+                                 SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, sprite.rgba.data(), sprite.width * 4);
     sprite.texture = texture;
@@ -234,11 +263,10 @@ bool RenderDevice::RenderText(void*& slot, std::string_view text, const TextStyl
     Forget(slot);
     width = height = 0;
     if (text.empty() || !style.font || !style.font->handle) return false;
-    const std::string str(text);  // SDL_ttf wants a terminated string; only on rebuilds
-    SDL_Surface* surface =
-        RenderLines(static_cast<TTF_Font*>(style.font->handle), str.c_str(), style);
+    SDL_Surface* surface = RasteriseText(static_cast<TTF_Font*>(style.font->handle), text, style,
+                                         m_native->TextLimit());
     if (!surface) return false;
-    SDL_Texture* texture = Smooth(SDL_CreateTextureFromSurface(m_renderer, surface));
+    SDL_Texture* texture = Smooth(SDL_CreateTextureFromSurface(m_native->renderer, surface));
     width = surface->w;
     height = surface->h;
     SDL_FreeSurface(surface);
@@ -280,7 +308,7 @@ bool RenderDevice::ReadPixels(std::vector<unsigned char>& rgba, int& width, int&
     height = int(size.y);
     rgba.resize(std::size_t(width) * std::size_t(height) * 4);
     return width > 0 && height > 0 &&
-           SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+           SDL_RenderReadPixels(m_native->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
                                 width * 4) == 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderDevice.h"
@@ -48,7 +49,7 @@ class WindowBackend final : public Backend {
   public:
     WindowBackend(SDL_Window* window, SDL_Renderer* renderer, Log& log)
         : m_window(window),
-          m_device(std::make_unique<RenderDevice>(renderer)),
+          m_device(MakeRenderDevice(renderer)),
           m_audio(CreateMixerAudio(log)),
           m_log(log) {
         m_fingers.fill(kNoFinger);
