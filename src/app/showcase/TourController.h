@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/audio/YSfxManager.h"
 #include "yamble/core/ISceneController.h"
 #include "yamble/ui/button/CommonButton.h"
@@ -44,10 +45,10 @@ class TourController : public Engine::Component, public Yamble::Core::ISceneCont
         f.Field("screenManager", &TourController::screenManager);
         f.Field("screenIds", &TourController::screenIds);
         f.Field("switchButton", &TourController::switchButton);
-        f.Field("tapSound", &TourController::tapSound);
+        f.Field("tapSound", &TourController::tapSound, Yamble::Audio::SoundId);
         f.Field("draggables", &TourController::draggables);
-        f.Field("pickupSound", &TourController::pickupSound);
-        f.Field("dropSound", &TourController::dropSound);
+        f.Field("pickupSound", &TourController::pickupSound, Yamble::Audio::SoundId);
+        f.Field("dropSound", &TourController::dropSound, Yamble::Audio::SoundId);
         f.Field("heldScale", &TourController::heldScale);
         f.Field("pageLabel", &TourController::pageLabel);
     }

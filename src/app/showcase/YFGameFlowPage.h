@@ -8,6 +8,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/YFGameIngredContainer.h"
 #include "yamble/food/YFGameIngredSteps.h"
 #include "yamble/food/YFGameMixerTarget.h"
@@ -45,8 +46,8 @@ class YFGameFlowPage : public Yamble::Food::YFGamePageBase {
         f.Field("banner", &YFGameFlowPage::banner);
         f.Field("showText", &YFGameFlowPage::showText);
         f.Field("mixText", &YFGameFlowPage::mixText);
-        f.Field("sfxShowId", &YFGameFlowPage::sfxShowId);
-        f.Field("sfxMixId", &YFGameFlowPage::sfxMixId);
+        f.Field("sfxShowId", &YFGameFlowPage::sfxShowId, Yamble::Audio::SoundId);
+        f.Field("sfxMixId", &YFGameFlowPage::sfxMixId, Yamble::Audio::SoundId);
         f.Field("particleShowId", &YFGameFlowPage::particleShowId);
         f.Field("rectParticleShow", &YFGameFlowPage::rectParticleShow);
     }

@@ -85,7 +85,8 @@ void ParticleSystem::EmitOverTime(float dt) {
         Emit(burst);
     }
     const float emitting = looping ? dt : std::clamp(duration - m_cycleTime, 0.0f, dt);
-    m_emitDebt += rate * emitting;
+    // More than the cap is never owed, so a huge or negative rate cannot overflow the count.
+    m_emitDebt = std::clamp(m_emitDebt + rate * emitting, 0.0f, float(std::max(maxParticles, 0)));
     const int due = int(m_emitDebt);
     m_emitDebt -= float(due);
     Emit(due);

@@ -7,11 +7,15 @@
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 namespace Engine {
 
 class ParticleSystem : public Component, public CustomDrawable {
   public:
+    // Room for this many is reserved up front, vertices included.
+    static constexpr int kMaxParticles = 4096;
+
     SpritePtr sprite;
     bool looping = true;
     bool playOnAwake = true;
@@ -51,7 +55,7 @@ class ParticleSystem : public Component, public CustomDrawable {
         f.Field("playOnAwake", &ParticleSystem::playOnAwake);
         f.Field("duration", &ParticleSystem::duration);
         f.Field("rate", &ParticleSystem::rate);
-        f.Field("burst", &ParticleSystem::burst);
+        f.Field("burst", &ParticleSystem::burst, AtMost{kMaxParticles});
         f.Field("lifetime", &ParticleSystem::lifetime);
         f.Field("speed", &ParticleSystem::speed);
         f.Field("speedSpread", &ParticleSystem::speedSpread);
@@ -64,7 +68,7 @@ class ParticleSystem : public Component, public CustomDrawable {
         f.Field("endColor", &ParticleSystem::endColor);
         f.Field("startRotationSpread", &ParticleSystem::startRotationSpread);
         f.Field("angularVelocity", &ParticleSystem::angularVelocity);
-        f.Field("maxParticles", &ParticleSystem::maxParticles);
+        f.Field("maxParticles", &ParticleSystem::maxParticles, AtMost{kMaxParticles});
         f.Field("blend", &ParticleSystem::blend);
     }
 

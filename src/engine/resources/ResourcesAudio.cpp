@@ -10,6 +10,7 @@
 #include "engine/audio/ClipLength.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileText.h"
+#include "engine/platform/FolderListing.h"
 #include "engine/resources/Resources.h"
 
 namespace fs = std::filesystem;
@@ -94,15 +95,15 @@ bool Resources::HasClip(std::string_view path) const {
 }
 
 std::vector<ClipPtr> Resources::LoadClipsIn(std::string_view folder) {
+    const FolderListing listing = ListFiles(fs::path(m_contentDir) / folder, false);
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::path(m_contentDir) / folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (it->is_regular_file(ec) && IsClipFile(it->path()))
-            names.push_back(it->path().stem().string());
-    }
-    if (ec && !std::exchange(m_missingLogged["sound folder:" + std::string(folder)], true))
-        m_log.Error("sound folder cannot be listed: " + std::string(folder) + ": " + ec.message());
+    for (const std::string& file : listing.files)
+        if (IsClipFile(file)) names.push_back(fs::path(file).stem().string());
+    if (!listing.problems.empty() &&
+        !std::exchange(m_missingLogged["sound folder:" + std::string(folder)], true))
+        for (const FolderProblem& p : listing.problems)
+            m_log.Error("sound folder " + std::string(folder) + (p.path.empty() ? "" : "/") +
+                        p.path + ": " + p.what);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());  // tap.wav beside tap.ogg
 

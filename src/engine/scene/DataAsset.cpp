@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/platform/FileText.h"
+#include "engine/platform/FolderListing.h"
 
 namespace Engine {
 
@@ -66,11 +68,26 @@ std::shared_ptr<const void> ReadAssetFile(const DataAssetKind& kind, const std::
     LoadContext ctx(label, outer.GetResources());
     ctx.checkOnly = outer.checkOnly;
     ctx.objectPath = kind.name;
+    const std::optional<std::string> text = ReadWholeFile(file);
+    std::shared_ptr<const void> asset;
     Loading().push_back(file);
-    std::shared_ptr<const void> asset = ReadAsset(kind, ReadWholeFile(file).value_or(""), ctx);
+    if (text)
+        asset = ReadAsset(kind, *text, ctx);
+    else
+        ctx.Problem("cannot be read");
     Loading().pop_back();
     for (auto& p : ctx.problems) outer.problems.push_back(std::move(p));
     return asset;
+}
+
+// The checker reads every asset file on its own and reports its problems there; a scene's
+// checks still need the record (the ids it names). Not cached: its sprites were not decoded.
+std::shared_ptr<const void> ReadForChecks(const DataAssetKind& kind, const std::string& label,
+                                          const std::string& file, LoadContext& ctx) {
+    if (std::find(Loading().begin(), Loading().end(), file) != Loading().end()) return nullptr;
+    LoadContext quiet(label, ctx.GetResources());
+    quiet.checkOnly = true;
+    return ReadAssetFile(kind, label, file, quiet);
 }
 
 }  // namespace
@@ -113,7 +130,7 @@ std::shared_ptr<const void> DataAssets::LoadErased(const DataAssetKind& kind, st
         ctx.Problem("no " + kind.name + " asset '" + std::string(path) + "'");
         return nullptr;
     }
-    if (ctx.checkOnly) return nullptr;
+    if (ctx.checkOnly) return ReadForChecks(kind, label, file, ctx);
     auto& cache = Cache();
     if (auto it = cache.find(file); it != cache.end()) {
         if (auto asset = it->second.lock()) return asset;
@@ -132,15 +149,12 @@ std::vector<std::string> DataAssets::CheckAll(const std::string& contentDir, Res
     const fs::path root = fs::path(contentDir) / "assets";
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return {};  // a game without assets is fine
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(root, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
+    const FolderListing listing = ListFiles(root, true);
     std::vector<std::string> problems;
-    if (ec) problems.push_back("assets: " + ec.message());
-    for (const fs::path& f : files) {
-        const std::string rel = fs::relative(f, root).generic_string();
+    for (const FolderProblem& p : listing.problems)
+        problems.push_back((p.path.empty() ? "assets" : "assets/" + p.path) + ": " + p.what);
+    for (const std::string& rel : listing.files) {
+        if (!rel.ends_with(".json")) continue;
         const std::string label = "assets/" + rel;
         const std::string stem = rel.substr(0, rel.size() - 5);  // without ".json"
         const std::size_t dot = stem.rfind('.');
@@ -158,7 +172,7 @@ std::vector<std::string> DataAssets::CheckAll(const std::string& contentDir, Res
         }
         LoadContext ctx(label, resources);
         ctx.checkOnly = true;
-        ReadAssetFile(*kind, label, f.string(), ctx);
+        ReadAssetFile(*kind, label, (root / rel).string(), ctx);
         for (auto& p : ctx.problems) problems.push_back(std::move(p));
     }
     return problems;

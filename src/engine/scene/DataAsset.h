@@ -48,8 +48,9 @@ class DataAssets {
     }
 
     // Null when the path is empty or the asset cannot be loaded; every problem (a missing
-    // file, a broken field inside it) is reported through ctx. In check-only mode the file
-    // is looked up, not read: the checker reads every asset file on its own.
+    // file, a broken field inside it) is reported through ctx. In check-only mode the record
+    // is read for the scene's checks but its own problems are not reported: the checker
+    // reads every asset file on its own.
     template <DataAssetType T>
     static AssetPtr<T> Load(std::string_view path, LoadContext& ctx) {
         return std::static_pointer_cast<const T>(LoadErased(KindOf<T>(), path, ctx));

@@ -15,6 +15,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneCheck.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -234,6 +235,33 @@ bool Codec<T, std::enable_if_t<HasDescribe<T>::value && !std::is_base_of_v<Compo
     return true;
 }
 
+// The field checks inside nested records and lists, run on a field's value.
+template <class T, class = void>
+struct NestedChecks {
+    static constexpr bool kAny = false;
+};
+
+template <class T>
+struct NestedChecks<std::vector<T>, std::enable_if_t<NestedChecks<T>::kAny>> {
+    static constexpr bool kAny = true;
+    static void Run(const std::vector<T>& v, SceneCheck& check) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            check.Within("[" + std::to_string(i) + "]", [&] { NestedChecks<T>::Run(v[i], check); });
+    }
+};
+
+// Whether a record's fields have checks is known only once its table is built, so every
+// record counts as having some.
+template <class T>
+struct NestedChecks<T,
+                    std::enable_if_t<HasDescribe<T>::value && !std::is_base_of_v<Component, T>>> {
+    static constexpr bool kAny = true;
+    static void Run(const T& v, SceneCheck& check) {
+        for (const FieldInfo& f : Codec<T>::Table().list)
+            if (f.check) check.Within("." + f.name, [&] { f.check(&v, check); });
+    }
+};
+
 template <class C>
 template <class T, class B>
 requires std::is_base_of_v<B, C> Fields<C>
@@ -253,7 +281,42 @@ requires std::is_base_of_v<B, C> Fields<C>
     info.remap = [member](void* obj, const RemapTable& m) {
         Codec<T>::Remap(static_cast<C*>(obj)->*member, m);
     };
+    if constexpr (NestedChecks<T>::kAny)
+        info.check = [member](const void* obj, SceneCheck& check) {
+            NestedChecks<T>::Run(static_cast<const C*>(obj)->*member, check);
+        };
     list.push_back(std::move(info));
+    return *this;
+}
+
+template <class C>
+template <class T, class B, class L>
+requires std::is_base_of_v<B, C> Fields<C>
+&Fields<C>::Field(const char* name, T B::*member, AtMost<L> limit) {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "a limit bounds a count");
+    Field(name, member);
+    const T max = T(limit.max);
+    FieldInfo& info = list.back();
+    info.read = [member, max, read = std::move(info.read)](void* obj, const nlohmann::json& value,
+                                                           LoadContext& ctx) {
+        read(obj, value, ctx);
+        T& count = static_cast<C*>(obj)->*member;
+        if (count <= max) return;
+        ctx.Problem(std::to_string(count) + " is over the limit of " + std::to_string(max) + ", " +
+                    std::to_string(max) + " is used");
+        count = max;
+    };
+    return *this;
+}
+
+template <class C>
+template <class T, class B>
+requires std::is_base_of_v<B, C> Fields<C>
+&Fields<C>::Field(const char* name, T B::*member, std::type_identity_t<FieldCheck<T>> check) {
+    Field(name, member);
+    list.back().check = [member, check](const void* obj, SceneCheck& sceneCheck) {
+        check(static_cast<const C*>(obj)->*member, sceneCheck);
+    };
     return *this;
 }
 

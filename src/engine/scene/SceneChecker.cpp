@@ -1,10 +1,12 @@
 #include "engine/scene/SceneChecker.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/platform/FileText.h"
+#include "engine/platform/FolderListing.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/SceneCheck.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace Engine {
@@ -16,25 +18,27 @@ std::vector<std::string> CheckSceneText(const std::string& fileName, std::string
     std::string name = std::filesystem::path(fileName).filename().string();
     if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
     auto scene = BuildScene(name, text, ctx);
-    if (scene) ResolveRefs(ctx, scene->RootPointers());
+    if (scene) {
+        ResolveRefs(ctx, scene->RootPointers());
+        RunSceneChecks(ctx, scene->RootPointers());
+    }
     return std::move(ctx.problems);
 }
 
 std::vector<std::string> CheckAllScenes(const std::string& contentDir, Resources* resources) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (auto& entry : fs::directory_iterator(contentDir + "/scenes", ec)) {
-        const std::string n = entry.path().filename().string();
-        if (n.size() > 11 && n.ends_with(".scene.json")) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
+    const FolderListing listing = ListFiles(contentDir + "/scenes", false);
     std::vector<std::string> problems;
-    if (ec) problems.push_back(contentDir + "/scenes: " + ec.message());
-    for (auto& f : files) {
-        const std::string text = ReadWholeFile(f).value_or("");
-        for (auto& p : CheckSceneText("scenes/" + f.filename().string(), text, resources))
-            problems.push_back(std::move(p));
+    for (const FolderProblem& p : listing.problems)
+        problems.push_back((p.path.empty() ? "scenes" : "scenes/" + p.path) + ": " + p.what);
+    for (const std::string& name : listing.files) {
+        if (name.size() <= 11 || !name.ends_with(".scene.json")) continue;
+        const std::string label = "scenes/" + name;
+        const std::optional<std::string> text = ReadWholeFile(contentDir + "/" + label);
+        if (!text) {
+            problems.push_back(label + ": cannot be read");
+            continue;
+        }
+        for (auto& p : CheckSceneText(label, *text, resources)) problems.push_back(std::move(p));
     }
     for (auto& p : DataAssets::CheckAll(contentDir, resources)) problems.push_back(std::move(p));
     return problems;

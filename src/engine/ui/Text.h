@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -40,7 +41,7 @@ class Text : public Graphic {
         Graphic::Describe(f);
         f.Field("text", &Text::text);
         f.Field("font", &Text::font);
-        f.Field("fontSize", &Text::fontSize);
+        f.Field("fontSize", &Text::fontSize, AtMost{512});  // glyphs are rendered at this size
         f.Field("alignment", &Text::alignment);
         f.Field("outlineColor", &Text::outlineColor);
         f.Field("outlineWidth", &Text::outlineWidth);

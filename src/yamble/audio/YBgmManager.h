@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "yamble/audio/ClipMap.h"
 #include "yamble/audio/IAudioManager.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/audio/YSound.h"
 
 namespace Yamble::Audio {
@@ -22,7 +23,7 @@ class YBgmManager : public Engine::Component, public IAudioManager {
 
         template <class F>
         static void Describe(F& f) {
-            f.Field("name", &BgmData::name);
+            f.Field("name", &BgmData::name, MusicId);
             f.Field("loopCount", &BgmData::loopCount);
         }
     };
@@ -42,7 +43,7 @@ class YBgmManager : public Engine::Component, public IAudioManager {
 
     Engine::Ref<YSound> soundSource;
     std::vector<BgmsData> bgms;
-    std::string path = "audio/bgm";
+    std::string path = kBgmFolder;
 
     template <class F>
     static void Describe(F& f) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "yamble/audio/ClipMap.h"
 #include "yamble/audio/IAudioManager.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/audio/YSound.h"
 
 namespace Yamble::Audio {
@@ -20,7 +22,10 @@ class YSfxManager : public Engine::Component, public IAudioManager {
   public:
     using PlayOptions = YSound::PlayOptions;
 
-    std::string path = "audio/sfx";
+    // The audio output mixes 32 voices: more players could never all be heard.
+    static constexpr std::int32_t kMaxChannels = 32;
+
+    std::string path = kSfxFolder;
     Engine::Ref<YSound> templateSound;
     std::int32_t sfxChannel = 16;
     bool isLazyLoad = false;
@@ -29,7 +34,7 @@ class YSfxManager : public Engine::Component, public IAudioManager {
     static void Describe(F& f) {
         f.Field("path", &YSfxManager::path);
         f.Field("templateSound", &YSfxManager::templateSound);
-        f.Field("sfxChannel", &YSfxManager::sfxChannel);
+        f.Field("sfxChannel", &YSfxManager::sfxChannel, Engine::AtMost{kMaxChannels});
         f.Field("isLazyLoad", &YSfxManager::isLazyLoad);
     }
 

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/IGameElement.h"
 #include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/YBezierCurve.h"
@@ -51,7 +52,7 @@ class YFGameDraggableItem : public UI::YDraggable, public IGameElement {
         UI::YDraggable::Describe(f);
         f.Field("id", &YFGameDraggableItem::id);
         f.Field("rectCollider", &YFGameDraggableItem::rectCollider);
-        f.Field("sfxBeginDrag", &YFGameDraggableItem::sfxBeginDrag);
+        f.Field("sfxBeginDrag", &YFGameDraggableItem::sfxBeginDrag, Audio::SoundId);
         f.Field("rectParticleDrag", &YFGameDraggableItem::rectParticleDrag);
         f.Field("particleDragId", &YFGameDraggableItem::particleDragId);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/YFGameIngredPiece.h"
 
 namespace Yamble::Food {
@@ -22,7 +23,7 @@ class YFGameEgg : public YFGameIngredPiece {
         f.Field("imgEgg", &YFGameEgg::imgEgg);
         f.Field("crackPos", &YFGameEgg::crackPos);
         f.Field("sprCrack", &YFGameEgg::sprCrack);
-        f.Field("sfxCrackedId", &YFGameEgg::sfxCrackedId);
+        f.Field("sfxCrackedId", &YFGameEgg::sfxCrackedId, Audio::SoundId);
     }
 
   private:

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/IGameElement.h"
 #include "yamble/tween/interpolation/YAnimPingPong.h"
 
@@ -43,7 +44,7 @@ class YFGameIngredContainer : public Engine::Component, public IGameElement {
     static void Describe(F& f) {
         f.Field("imgArrowIndicator", &YFGameIngredContainer::imgArrowIndicator);
         f.Field("particleIngredDoneId", &YFGameIngredContainer::particleIngredDoneId);
-        f.Field("sfxIngredDoneId", &YFGameIngredContainer::sfxIngredDoneId);
+        f.Field("sfxIngredDoneId", &YFGameIngredContainer::sfxIngredDoneId, Audio::SoundId);
     }
 
   private:

@@ -1,9 +1,13 @@
 #include "yamble/food/YFGameIngredSteps.h"
 
+#include <algorithm>
+
 #include "engine/app/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "yamble/extensions/StringExt.h"
 #include "yamble/food/YFGameController.h"
+#include "yamble/food/YFGameDraggableItem.h"
+#include "yamble/food/YFGameIngredTargetBase.h"
 #include "yamble/utils/Print.h"
 
 namespace Yamble::Food {
@@ -19,6 +23,7 @@ void YFGameIngredSteps::StartGame(YFGameController& gc) {
         m->IsMixDone.Subscribe(*this, [this](bool) { HandleMixDone(); });
     }
     if (const FoodModel* food = gc.CurFoodModel()) _curFood = *food;
+    _gameRoot = gc.rootObject;
     if (YFGameProgressBar* bar = progressBar.Get())
         bar->InitProgressBar(gc, 0);
     else
@@ -33,25 +38,62 @@ void YFGameIngredSteps::UpdateGameElement(float dt) {
 
 void YFGameIngredSteps::Next(bool isInit) {
     const int n = IngredCount();
-    if (_curIngredIdx < n) {
-        const std::string& ingred = _curFood->ingreds[std::size_t(_curIngredIdx)].id;
-        _curMixer = {};
-        for (const Engine::InterfaceRef<IIngredMixer>& ref : _mixers) {
-            IIngredMixer* m = ref.Get();
-            if (m && !m->IsMixDone.Value &&
-                Core::StringExt::CompareStandard(m->MixerId(), ingred)) {
-                _curMixer = ref;
-                break;
-            }
-        }
-        if (IIngredMixer* m = _curMixer.Get()) m->OnShowMixer();
-        OnShowIngred.Invoke(ingred);
+    int steps = isInit ? 0 : 1;  // the ingredient just in
+    while (_curIngredIdx < n && !Offer(_curFood->ingreds[std::size_t(_curIngredIdx)].id)) {
+        ++_curIngredIdx;
+        ++steps;
     }
-    if (isInit || n == 0) return;
+    if (steps == 0) return;
     if (YFGameProgressBar* bar = progressBar.Get())
-        bar->Add(1.0f / float(n), [this] { HandleFillDone(); });
+        bar->Add(float(steps) / float(n), [this] { HandleFillDone(); });
     else
         HandleFillDone();  // without a bar there is nothing to wait for
+}
+
+// False when nothing could ever take the ingredient in: it counts as done.
+bool YFGameIngredSteps::Offer(const std::string& ingred) {
+    _curMixer = {};
+    for (const Engine::InterfaceRef<IIngredMixer>& ref : _mixers) {
+        IIngredMixer* m = ref.Get();
+        if (m && !m->IsMixDone.Value && Core::StringExt::CompareStandard(m->MixerId(), ingred)) {
+            _curMixer = ref;
+            break;
+        }
+    }
+    if (IIngredMixer* m = _curMixer.Get())
+        m->OnShowMixer();
+    else if (!TakenInElsewhere(ingred)) {
+        Engine::CurrentRun().log.Error("ingredient steps " + Object().Path() + ": no piece for '" +
+                                       ingred + "' and nothing that takes it in; skipped");
+        return false;
+    }
+    OnShowIngred.Invoke(ingred);
+    return true;
+}
+
+// A page may offer an ingredient its own way: a piece with its id that is not one of these
+// steps' mixers, or a target with its id still waiting, keeps the step waiting.
+bool YFGameIngredSteps::TakenInElsewhere(const std::string& ingred) const {
+    const Engine::SceneObject* root = _gameRoot ? _gameRoot.Get() : &Object();
+    const auto matches = [&](const std::string& id) {
+        return Core::StringExt::CompareStandard(id, ingred);
+    };
+    return !root->Walk(true, [&](const Engine::SceneObject& obj) {
+        for (const auto& c : obj.Components()) {
+            if (c->IsDestroyed()) continue;
+            if (auto* d = dynamic_cast<const YFGameDraggableItem*>(c.get()))
+                if (matches(d->id) && !IsOwnMixer(dynamic_cast<const IIngredMixer*>(d)))
+                    return false;
+            if (auto* t = dynamic_cast<const YFGameIngredTargetBase*>(c.get()))
+                if (matches(t->id) && !t->IsDone()) return false;
+        }
+        return true;
+    });
+}
+
+bool YFGameIngredSteps::IsOwnMixer(const IIngredMixer* mixer) const {
+    return mixer && std::any_of(_mixers.begin(), _mixers.end(),
+                                [&](const auto& ref) { return ref.Get() == mixer; });
 }
 
 void YFGameIngredSteps::HandleFillDone() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "yamble/anim/AnimData.h"
 #include "yamble/anim/CAnimations.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/YFGameDraggableItem.h"
 #include "yamble/tween/interpolation/YAnimPingPong.h"
 
@@ -31,7 +32,7 @@ class YFGameMixer : public YFGameDraggableItem {
         f.Field("imgBlade", &YFGameMixer::imgBlade);
         f.Field("bladeAnim", &YFGameMixer::bladeAnim);
         f.Field("shakeRotation", &YFGameMixer::shakeRotation);
-        f.Field("sfxMixingId", &YFGameMixer::sfxMixingId);
+        f.Field("sfxMixingId", &YFGameMixer::sfxMixingId, Audio::SoundId);
     }
 
   private:

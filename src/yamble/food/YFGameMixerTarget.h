@@ -7,9 +7,11 @@
 #include "engine/core/Event.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/IGameElement.h"
 
 namespace Yamble::Food {
@@ -43,12 +45,12 @@ class YFGameMixerTarget : public Engine::Component, public IGameElement {
     template <class F>
     static void Describe(F& f) {
         f.Field("resourceFolder", &YFGameMixerTarget::resourceFolder);
-        f.Field("count", &YFGameMixerTarget::count);
+        f.Field("count", &YFGameMixerTarget::count, Engine::AtMost{64});  // pictures loaded
         f.Field("imgMain", &YFGameMixerTarget::imgMain);
         f.Field("imgTransition", &YFGameMixerTarget::imgTransition);
         f.Field("particleMixId", &YFGameMixerTarget::particleMixId);
         f.Field("particleDoneId", &YFGameMixerTarget::particleDoneId);
-        f.Field("sfxDoneId", &YFGameMixerTarget::sfxDoneId);
+        f.Field("sfxDoneId", &YFGameMixerTarget::sfxDoneId, Audio::SoundId);
         f.Field("rectParticle", &YFGameMixerTarget::rectParticle);
         f.Field("ingredGroup", &YFGameMixerTarget::ingredGroup);
         f.Field("matMixing", &YFGameMixerTarget::matMixing);

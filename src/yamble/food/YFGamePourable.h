@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "yamble/anim/AnimData.h"
 #include "yamble/anim/CAnimations.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/YFGameIngredPiece.h"
 #include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
@@ -52,7 +53,7 @@ class YFGamePourable : public YFGameIngredPiece {
         f.Field("pourRotation", &YFGamePourable::pourRotation);
         f.Field("pourDuration", &YFGamePourable::pourDuration);
         f.Field("pourOffset", &YFGamePourable::pourOffset);
-        f.Field("sfxPour", &YFGamePourable::sfxPour);
+        f.Field("sfxPour", &YFGamePourable::sfxPour, Audio::SoundId);
         f.Field("imgTool", &YFGamePourable::imgTool);
         f.Field("imgLiquid", &YFGamePourable::imgLiquid);
         f.Field("particlePour", &YFGamePourable::particlePour);

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "yamble/anim/YAnimFactory.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
 
@@ -44,7 +45,7 @@ class YFGameProgressBar : public Engine::Component {
         f.Field("imgProgress", &YFGameProgressBar::imgProgress);
         f.Field("fillDuration", &YFGameProgressBar::fillDuration);
         f.Field("particleFilledId", &YFGameProgressBar::particleFilledId);
-        f.Field("sfxFilledId", &YFGameProgressBar::sfxFilledId);
+        f.Field("sfxFilledId", &YFGameProgressBar::sfxFilledId, Audio::SoundId);
     }
 
   private:

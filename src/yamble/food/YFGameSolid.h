@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "yamble/audio/SoundId.h"
 #include "yamble/food/YFGameIngredPiece.h"
 #include "yamble/tween/interpolation/COneShot.h"
 #include "yamble/tween/interpolation/Interpolations.h"
@@ -28,7 +29,7 @@ class YFGameSolid : public YFGameIngredPiece {
         f.Field("movePos", &YFGameSolid::movePos);
         f.Field("imgBlock", &YFGameSolid::imgBlock);
         f.Field("applyDuration", &YFGameSolid::applyDuration);
-        f.Field("sfxAppliedId", &YFGameSolid::sfxAppliedId);
+        f.Field("sfxAppliedId", &YFGameSolid::sfxAppliedId, Audio::SoundId);
         f.Field("applyRotation", &YFGameSolid::applyRotation);
     }
 

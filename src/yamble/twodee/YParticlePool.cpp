@@ -1,5 +1,8 @@
 #include "yamble/twodee/YParticlePool.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/app/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "yamble/extensions/SceneObjectExt.h"
@@ -23,10 +26,22 @@ bool YParticlePool::Grow(const std::string& id) {
     for (const TemplateConfig& entry : templates) {
         if (entry.id != id) continue;
         if (!entry.cloneWhenEmpty) return false;
+        if (EffectsOf(id) >= TemplateConfig::kMaxEffects) {
+            // Looping effects that nobody releases would make it grow for ever.
+            if (!std::exchange(_fullLogged[id], true))
+                Report(entry, "is at its limit of " + std::to_string(TemplateConfig::kMaxEffects) +
+                                  " effects");
+            return false;
+        }
         Clone(entry);
         return true;
     }
     return false;
+}
+
+int YParticlePool::EffectsOf(const std::string& id) const {
+    return int(std::count_if(_objects.begin(), _objects.end(),
+                             [&](const auto& effect) { return effect->ObjId() == id; }));
 }
 
 YParticleObject* YParticlePool::Activate(const std::string& id, Engine::Vec3 worldPos) {
@@ -42,7 +57,9 @@ void YParticlePool::Clone(const TemplateConfig& config) {
         if (config.initCount > 0) Report(config, "has no particle system to clone");
         return;
     }
-    for (int i = 0; i < config.initCount; ++i) {
+    const int count =
+        std::min(config.initCount, TemplateConfig::kMaxEffects - EffectsOf(config.id));
+    for (int i = 0; i < count; ++i) {
         Engine::SceneObject& copy = Core::SceneObjectExt::Clone(tmpl->Object(), &Object());
         auto* particle = copy.GetComponent<Engine::ParticleSystem>();
         if (!particle) {  // the clone already logged why its type could not be copied
@@ -55,7 +72,7 @@ void YParticlePool::Clone(const TemplateConfig& config) {
     }
 }
 
-void YParticlePool::Report(const TemplateConfig& config, const char* problem) const {
+void YParticlePool::Report(const TemplateConfig& config, const std::string& problem) const {
     Engine::CurrentRun().log.Error("particle pool " + Object().Path() + ": template '" + config.id +
                                    "' " + problem);
 }

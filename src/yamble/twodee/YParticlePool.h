@@ -3,6 +3,7 @@
 // by id at a world position and taken back once they have finished.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,7 +25,8 @@ class YParticlePool : public Engine::Component, public Core::ISceneController {
     // The next idle effect of `id`, playing at (x, y) of worldPos; the effect's own z stays.
     // Null when no template has the id, or all its effects are busy and it may not grow.
     YParticleObject* Activate(const std::string& id, Engine::Vec3 worldPos);
-    // Makes config.initCount new idle effects of config.id under this object.
+    // Makes config.initCount new idle effects of config.id under this object, short of the
+    // limit of effects of one id.
     void Clone(const TemplateConfig& config);
 
     template <class F>
@@ -34,10 +36,12 @@ class YParticlePool : public Engine::Component, public Core::ISceneController {
 
   private:
     bool Grow(const std::string& id);
-    void Report(const TemplateConfig& config, const char* problem) const;
+    int EffectsOf(const std::string& id) const;
+    void Report(const TemplateConfig& config, const std::string& problem) const;
 
     Generic::YObjectPool<YParticleObject> _pool;
     std::vector<std::unique_ptr<YParticleObject>> _objects;  // every effect ever created
+    std::unordered_map<std::string, bool> _fullLogged;       // ids that hit the limit
 };
 
 }  // namespace Yamble::TwoDee

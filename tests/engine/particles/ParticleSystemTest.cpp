@@ -71,6 +71,8 @@ TEST_F(ParticleTest, EmitsBurstsAndRateUpToTheCap) {
         {"rate stops with the duration", 0, 40, false, 0.5f, 256, 90, 20, 1},
         {"a loop bursts each cycle", 5, 0, true, 0.5f, 256, 35, 10, 0},
         {"the cap holds", 20, 100, true, 1, 8, 30, 8, 0},
+        {"a huge rate fills up to the cap", 0, 1e30f, true, 1, 8, 1, 8, 0},
+        {"a negative rate emits nothing", 0, -1e30f, true, 1, 8, 30, 0, 0},
     };
     for (const EmitCase& c : cases) {
         ps.Clear();

@@ -27,8 +27,14 @@ TEST(YSfxManagerTest, ThePoolIsClonedFromTheTemplateAndStartsFreeAtFullVolume) {
     struct Case {
         std::string fields;
         std::size_t players;
+        std::vector<std::string> errors;
     };
-    for (const Case& c : {Case{"", 16}, Case{"\"sfxChannel\": 3", 3}}) {
+    // More players than the output has voices are cut to the limit, with a problem.
+    const std::string cut =
+        "Boot.scene.json: Templates/Audio/Sfx: YSfxManager.sfxChannel: 1000000 "
+        "is over the limit of 32, 32 is used";
+    for (const Case& c : {Case{"", 16, {}}, Case{"\"sfxChannel\": 3", 3, {}},
+                          Case{"\"sfxChannel\": 1000000", 32, {cut}}}) {
         SCOPED_TRACE(c.fields);
         AudioRig rig(RigSetup().Sfx(c.fields));
         ASSERT_TRUE(rig.sfx);
@@ -44,7 +50,7 @@ TEST(YSfxManagerTest, ThePoolIsClonedFromTheTemplateAndStartsFreeAtFullVolume) {
         }
         EXPECT_EQ(rig.sfx->Volume(), 1);
         EXPECT_TRUE(rig.sfx->CurrentPlaying().empty());
-        EXPECT_TRUE(rig.rt.log.Errors().empty()) << rig.rt.log.Errors().front();
+        EXPECT_EQ(rig.rt.log.Errors(), c.errors);
     }
 }
 

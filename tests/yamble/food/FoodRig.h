@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ inline std::vector<std::string>& Heard() {
     return heard;
 }
 
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 struct GameSetup {
     std::string rootChildren;      // JSON objects under the canvas "Root"
     std::string controllerFields;  // extra YFGameController fields, e.g. "defaultFoodId": "x"
@@ -38,10 +44,10 @@ struct GameSetup {
 inline const std::string kIngredsAsset = "food/test";
 
 // The repository's content seen through a folder of links to its parts, plus the test's
-// own ingredient asset, so the shipped sprites and sounds stay in reach.
+// own ingredient asset, so the shipped sprites, sounds and scenes stay in reach.
 class FoodContent {
   public:
-    explicit FoodContent(const std::string& ingreds) {
+    explicit FoodContent(const std::string& ingreds, const std::string& path = kIngredsAsset) {
         namespace fs = std::filesystem;
         if (ingreds.empty()) return;
         dir = Testing::HeadlessRun::FreshDataDir() + "-content";
@@ -50,7 +56,7 @@ class FoodContent {
             if (entry.path().filename() != "assets")
                 fs::create_symlink(fs::absolute(entry.path()),
                                    fs::path(dir) / entry.path().filename());
-        const fs::path asset = fs::path(dir) / ("assets/" + kIngredsAsset + ".ingreds.json");
+        const fs::path asset = fs::path(dir) / ("assets/" + path + ".ingreds.json");
         fs::create_directories(asset.parent_path());
         std::ofstream(asset) << ingreds;
     }

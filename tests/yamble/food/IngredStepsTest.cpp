@@ -8,6 +8,8 @@
 #include "FoodRig.h"
 #include "IngredTestPieces.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/SceneChecker.h"
+#include "engine/ui/Text.h"
 #include "yamble/food/YFGameEgg.h"
 #include "yamble/food/YFGameIngredContainer.h"
 #include "yamble/food/YFGameIngredSteps.h"
@@ -29,7 +31,10 @@ using Log = std::vector<std::string>;
 const char* kFoods = R"({ "format": 1, "foods": [
     { "id": "cake", "ingreds": [{ "id": "Sugar" }, { "id": "salt " }, { "id": "flour" }] },
     { "id": "eggs", "ingreds": [{ "id": "egg" }, { "id": "egg" }] },
-    { "id": "empty", "ingreds": [] } ] })";
+    { "id": "empty", "ingreds": [] },
+    { "id": "typo", "ingreds": [{ "id": "Sugar" }, { "id": "flou2" }, { "id": "salt" }] },
+    { "id": "typos", "ingreds": [{ "id": "flou2" }, { "id": "Sugar" }, { "id": "pepper2" }] },
+    { "id": "pepper", "ingreds": [{ "id": "Sugar" }, { "id": "pepper" }] } ] })";
 
 std::string Piece(const std::string& name, const std::string& id) {
     return R"({ "name": ")" + name + R"(", "rect": { "sizeDelta": [80, 80] },
@@ -38,8 +43,10 @@ std::string Piece(const std::string& name, const std::string& id) {
 }
 
 // The bowl sits at (568, 200); waiting pieces are parked 400 to the left of the shelf at
-// (200, 400). Two targets take sugar and salt, after any the test puts first.
-std::string Scene(const std::string& pieces, const std::string& firstTargets = "") {
+// (200, 400). Two targets take sugar and salt, after any the test puts first. `others` are more
+// objects under the root.
+std::string Scene(const std::string& pieces, const std::string& firstTargets = "",
+                  const std::string& others = "") {
     return std::string(R"(
       { "name": "Bar", "rect": { "anchor": [0, 0], "anchoredPosition": [568, 600], "sizeDelta": [300, 20] },
         "components": [{ "type": "YFGameProgressBar", "imgProgress": "@Root/Bar/Fill" }],
@@ -59,8 +66,12 @@ std::string Scene(const std::string& pieces, const std::string& firstTargets = "
       { "name": "Steps", "rect": { "anchor": [0, 0], "anchoredPosition": [200, 400], "sizeDelta": [100, 100] },
         "components": [{ "type": "YFGameIngredSteps", "progressBar": "@Root/Bar", "hideOffset": [-400, 0] }],
         "children": [ )") +
-           pieces + "] }";
+           pieces + "] }" + (others.empty() ? "" : "," + others);
 }
+
+// A piece of the page's own, not one of the steps' mixers.
+const std::string kPepperOnThePage = R"({ "name": "Pepper", "rect": { "sizeDelta": [80, 80] },
+    "components": [{ "type": "Image" }, { "type": "YFGameDraggableItem", "id": "pepper" }] })";
 
 const std::string kCakePieces =
     Piece("Flour", "flour") + "," + Piece("Sugar", "sugar") + "," + Piece("Salt", "SALT");
@@ -69,9 +80,10 @@ class IngredTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { Engine::ComponentTypes::Register<TestTarget>("TestTarget"); }
     void Start(const std::string& food, const std::string& pieces = kCakePieces,
-               const std::string& firstTargets = "") {
-        rig = std::make_unique<FoodRig>(
-            GameSetup{Scene(pieces, firstTargets), R"("defaultFoodId": ")" + food + "\"", kFoods});
+               const std::string& others = "", const std::string& firstTargets = "") {
+        rig.reset();  // one run at a time
+        rig = std::make_unique<FoodRig>(GameSetup{Scene(pieces, firstTargets, others),
+                                                  R"("defaultFoodId": ")" + food + "\"", kFoods});
         ASSERT_TRUE(rig->loaded);
         steps = &rig->Get<YFGameIngredSteps>("Root/Steps");
         container = &rig->Get<YFGameIngredContainer>("Root/Bowl");
@@ -144,6 +156,132 @@ TEST_F(IngredTest, AFoodWithoutIngredientsOffersNothingAndNeverFinishes) {
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(Fill(), 0);
     EXPECT_TRUE(rig->Find("Root/Bar").ActiveSelf());
+}
+
+// An ingredient that nothing could take in used to leave the game offering it for good.
+TEST_F(IngredTest, AnIngredientNothingCanTakeInIsSkippedButOneThePageOffersWaits) {
+    struct Case {
+        const char* food;
+        std::string pieces, others;
+        std::vector<std::string> reported;  // the pieces that report in, in turn
+        Log heard;
+        float fill;
+        std::vector<std::string> skipped;
+    };
+    const std::string sugarOnly = Piece("Sugar", "sugar") + "," + Piece("Flour", "flour");
+    const Case cases[] = {
+        {"typo",
+         kCakePieces,
+         "",
+         {"Sugar", "Salt"},
+         {"offer Sugar", "offer salt", "steps done"},
+         1,
+         {"flou2"}},
+        {"typos",
+         kCakePieces,
+         "",
+         {"Sugar"},
+         {"offer Sugar", "steps done"},
+         1,
+         {"flou2", "pepper2"}},
+        // No salt piece, but the bowl's salt target still waits for one.
+        {"cake", sugarOnly, "", {"Sugar"}, {"offer Sugar", "offer salt "}, 1.0f / 3, {}},
+        {"pepper",
+         kCakePieces,
+         kPepperOnThePage,
+         {"Sugar"},
+         {"offer Sugar", "offer pepper"},
+         0.5f,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.food);
+        Start(c.food, c.pieces, c.others);
+        for (const std::string& name : c.reported) {
+            Slide();
+            Egg(name).IsMixDone.Next(true);
+        }
+        Slide();
+        EXPECT_EQ(Take(), c.heard);
+        EXPECT_NEAR(Fill(), c.fill, 1e-5f);
+        EXPECT_EQ(rig->CountErrors("; skipped"), int(c.skipped.size()));
+        for (const std::string& id : c.skipped)
+            EXPECT_EQ(rig->CountErrors("ingredient steps Root/Steps: no piece for '" + id +
+                                       "' and nothing that takes it in; skipped"),
+                      1);
+    }
+}
+
+// The checker's view of the same data: each food's ingredients against the pieces below the
+// steps (or elsewhere under the root) and the targets under the root.
+TEST_F(IngredTest, TheCheckerReportsIngredientsThatNoPieceOffersOrNoTargetTakes) {
+    struct Case {
+        const char* ingreds;
+        std::string others;
+        std::vector<std::string> problems;  // after "<file>: Root/Steps: YFGameIngredSteps: "
+    };
+    const std::string food = "food 'f', ingredient ";
+    const Case cases[] = {
+        {R"({ "id": "Sugar" }, { "id": "salt" })", "", {}},
+        {R"({ "id": "sugar" }, { "id": "flou2" })",
+         "",
+         {food + "'flou2': no piece with that id below the steps or under Root",
+          food + "'flou2': no target with that id under Root"}},
+        {R"({ "id": "salt" }, { "id": "Salt " })",
+         "",
+         {food + "'salt': used 2 times, pieces for it below the steps: 1",
+          food + "'salt': used 2 times, targets for it under Root: 1"}},
+        {R"({ "id": "pepper" })",
+         kPepperOnThePage,
+         {food + "'pepper': no target with that id under Root"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ingreds);
+        const std::string ingreds =
+            std::string(R"({ "format": 1, "foods": [{ "id": "f", "ingreds": [)") + c.ingreds +
+            "] }] }";
+        FoodTesting::FoodContent content(ingreds);
+        Engine::Log log;
+        log.SetEcho(false);
+        Engine::Resources resources(content.Dir(), log);
+        const std::string file = "scenes/Game.scene.json";
+        std::vector<std::string> expected;
+        for (const std::string& p : c.problems)
+            expected.push_back(file + ": Root/Steps: YFGameIngredSteps: " + p);
+        const GameSetup setup{Scene(kCakePieces, "", c.others), "", ingreds};
+        EXPECT_EQ(Engine::CheckSceneText(file, FoodTesting::GameScene(setup), &resources),
+                  expected);
+    }
+}
+
+// The reported fault: the shipped game with "flour" misspelt in its food model.
+TEST(IngredSteps, TheShippedGameGoesOnPastAMisspeltIngredientThatTheCheckerReports) {
+    std::string model = FoodTesting::ReadText("content/assets/food/foodtest.ingreds.json");
+    model.replace(model.find("\"flour\""), 7, "\"flou2\"");
+    FoodTesting::FoodContent content(model, "food/foodtest");
+    Engine::Log log;
+    log.SetEcho(false);
+    Engine::Resources resources(content.Dir(), log);
+    const std::string file = "scenes/FoodTest.scene.json";
+    const std::string at = file +
+                           ": Canvas/Pages/Mix/Steps: YFGameIngredSteps: food "
+                           "'chocolate', ingredient 'flou2': ";
+    EXPECT_EQ(Engine::CheckSceneText(file, FoodTesting::ReadText("content/" + file), &resources),
+              (std::vector<std::string>{
+                  at + "no piece with that id below the steps or under Canvas/Pages",
+                  at + "no target with that id under Canvas/Pages"}));
+
+    FoodTesting::FoodRun run(content.Dir());
+    ASSERT_TRUE(run.rt.scenes.LoadScene("FoodTest"));
+    run.Frames(3);
+    EXPECT_EQ(run.rt.scenes.Active()
+                  .Find("Canvas/Pages/Mix/Banner/Text")
+                  ->GetComponent<Engine::Text>()
+                  ->text,
+              "ADD SALT");
+    EXPECT_TRUE(run.rt.log.Contains(
+        "ingredient steps Canvas/Pages/Mix/Steps: no piece for 'flou2' and nothing that takes it "
+        "in; skipped"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -253,7 +391,7 @@ TEST_F(IngredTest, ADoneTargetIsCelebratedAndTheLastOneFinishesTheContainer) {
 
 TEST_F(IngredTest, AnInactiveTargetTakesNoPieceAndDoesNotHoldUpTheContainer) {
     // Ahead of the live sugar target: one switched off, one below a switched-off object.
-    Start("cake", kCakePieces, R"(
+    Start("cake", kCakePieces, "", R"(
         { "name": "Spare", "active": false,
           "components": [{ "type": "TestTarget", "id": "sugar" }] },
         { "name": "Shelf", "active": false, "children": [{ "name": "Spare",

@@ -241,3 +241,33 @@ TEST(ParticlePoolData, BrokenEntriesAreLoggedAndHandOutNothing) {
     EXPECT_EQ(pool->Object().ChildCount(), 0u);
     run.Frames(2);  // nothing half-made is updated
 }
+
+// 100,000 clones of one kind took seconds and gigabytes before the first frame.
+TEST(ParticlePoolData, AKindNeverHoldsMoreThanItsLimitOfEffects) {
+    const int limit = Yamble::TwoDee::TemplateConfig::kMaxEffects;
+    Testing::HeadlessRun run;
+    ASSERT_TRUE(run.Load("Many", R"({
+      "format": 1,
+      "objects": [
+        { "name": "Starter", "components": [{ "type": "SceneStarter",
+            "m_sceneControllerObjs": ["@Pool"] }] },
+        { "name": "T", "active": false, "children": [
+            { "name": "Loop", "components": [{ "type": "ParticleSystem", "rate": 1 }] } ] },
+        { "name": "Pool", "components": [{ "type": "YParticlePool", "templates": [
+            { "template": "@T/Loop", "id": "huge", "initCount": 100000 },
+            { "template": "@T/Loop", "id": "grows", "initCount": 100, "cloneWhenEmpty": true } ] }] }
+      ]
+    })"));
+    run.Frames(1);
+    auto* pool = run.rt.scenes.Active().Find("Pool")->GetComponent<YParticlePool>();
+    EXPECT_EQ(pool->Object().ChildCount(), std::size_t(limit + 100));
+
+    // Looping effects nobody releases: the kind grows by 100, then by what is left, then stops.
+    run.rt.log.Clear();
+    for (int i = 0; i < limit; ++i) ASSERT_NE(pool->Activate("grows", {0, 0, 0}), nullptr) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pool->Activate("grows", {0, 0, 0}), nullptr);
+    EXPECT_EQ(pool->Object().ChildCount(), std::size_t(2 * limit));
+    EXPECT_EQ(run.rt.log.Errors(),
+              (std::vector<std::string>{"particle pool Pool: template 'grows' is at its limit of " +
+                                        std::to_string(limit) + " effects"}));
+}
