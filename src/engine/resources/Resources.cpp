@@ -27,6 +27,8 @@ bool IsFile(const std::string& file) {
     return std::filesystem::is_regular_file(file, ec);
 }
 
+const std::vector<std::string> kSpriteExtensions = {".png"};
+
 bool DecodePixels(const std::string& file, Sprite& out, std::string& error) {
     Texture pixels;
     if (!DecodeImageFile(file, pixels, error)) return false;
@@ -76,7 +78,7 @@ SpritePtr Resources::TryLoadSprite(std::string_view path) {
 
 bool Resources::HasSprite(std::string_view path) const {
     if (m_sprites.contains(std::string(path))) return true;
-    return SafePath(path) && !FindFile(path, {".png", ".svg"}).empty();
+    return SafePath(path) && !FindFile(path, kSpriteExtensions).empty();
 }
 
 SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
@@ -94,7 +96,7 @@ SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
         m_missingLogged[key] = true;
         return nullptr;
     }
-    const std::string file = FindFile(path, {".png", ".svg"});
+    const std::string file = FindFile(path, kSpriteExtensions);
     if (file.empty()) {
         if (logMissing) m_log.Error("sprite not found: " + key);
         m_missingLogged[key] = logMissing;
@@ -110,6 +112,20 @@ SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
     }
     m_sprites[key] = sprite;
     return sprite;
+}
+
+std::string Resources::CheckSprite(std::string_view path) {
+    const std::string key(path);
+    if (m_sprites.contains(key)) return {};
+    if (auto it = m_checked.find(key); it != m_checked.end()) return it->second;
+    const std::string file = SafePath(path) ? FindFile(path, kSpriteExtensions) : "";
+    std::string problem;
+    Texture pixels;
+    if (file.empty())
+        problem = "no sprite '" + key + "'";
+    else if (!DecodeImageFile(file, pixels, problem))
+        problem = "sprite '" + key + "' cannot be decoded: " + problem;
+    return m_checked[key] = problem;
 }
 
 FontPtr Resources::LoadFont(std::string_view path, int size) {
@@ -148,6 +164,7 @@ void Resources::Unload(std::string_view path) {
     m_clips.erase(key);
     m_missingLogged.erase(key);
     m_missingLogged.erase("sound:" + key);
+    m_checked.erase(key);
     std::erase_if(m_fonts, [&](const auto& entry) { return entry.first.starts_with(key + "@"); });
 }
 
@@ -156,6 +173,7 @@ void Resources::UnloadAll() {
     m_clips.clear();
     m_fonts.clear();
     m_missingLogged.clear();
+    m_checked.clear();
 }
 
 }  // namespace Engine
