@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -151,7 +152,10 @@ FontPtr Resources::LoadFont(std::string_view path, int size) {
     font->size = size;
     font->handle = TTF_OpenFont(file.c_str(), size);
     if (!font->handle) {
-        m_log.Error("font cannot be opened: " + file + ": " + TTF_GetError());
+        // A damaged file: one message, then its texts show nothing at every size.
+        if (!std::exchange(m_missingLogged["font:" + std::string(path)], true))
+            m_log.Error("font cannot be opened: " + file + ": " + TTF_GetError());
+        m_fonts[key] = nullptr;
         return nullptr;
     }
     m_fonts[key] = font;
@@ -164,6 +168,7 @@ void Resources::Unload(std::string_view path) {
     m_clips.erase(key);
     m_missingLogged.erase(key);
     m_missingLogged.erase("sound:" + key);
+    m_missingLogged.erase("font:" + key);
     m_checked.erase(key);
     std::erase_if(m_fonts, [&](const auto& entry) { return entry.first.starts_with(key + "@"); });
 }
