@@ -1,6 +1,9 @@
 #pragma once
-// Pictures as bytes: decoding PNG or JPEG (downloaded or saved files) into pixels, and
-// encoding pixels as PNG. Pixels are straight-alpha RGBA rows, top row first.
+// Pictures as bytes: decoding PNG (libspng) or JPEG (libjpeg-turbo) into pixels, and encoding
+// pixels as PNG. Every picture is outside input: a damaged one fails with one reason, in time
+// bounded by its size, and nothing larger than the limits below is decoded. Pixels are
+// straight-alpha RGBA rows, top row first.
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,9 +17,13 @@ struct Texture {
     std::vector<unsigned char> rgba;  // width * height * 4
 };
 
-// False with a reason when the bytes are not a picture we can read.
+inline constexpr int kMaxPictureSide = 8192;                    // declared width or height
+inline constexpr std::size_t kMaxPictureBytes = 64u << 20;      // decoded RGBA
+inline constexpr std::size_t kMaxPictureFileBytes = 32u << 20;  // encoded file
+
+// False with a reason when the bytes are not a PNG or JPEG picture we can read whole.
 bool DecodeImage(std::span<const unsigned char> bytes, Texture& out, std::string& error);
-// A content file of any kind SDL_image reads (PNG, SVG, JPEG).
+// The same for a file.
 bool DecodeImageFile(const std::string& file, Texture& out, std::string& error);
 bool EncodePng(const Texture& texture, std::vector<unsigned char>& out, std::string& error);
 // A sprite showing the whole texture; `path` names it in messages.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/backend/sdl/FontFile.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,8 @@ bool IsFile(const std::string& file) {
     std::error_code ec;
     return std::filesystem::is_regular_file(file, ec);
 }
+
+const std::vector<std::string> kSpriteExtensions = {".png"};
 
 bool DecodePixels(const std::string& file, Sprite& out, std::string& error) {
     Texture pixels;
@@ -74,7 +77,7 @@ SpritePtr Resources::TryLoadSprite(std::string_view path) {
 
 bool Resources::HasSprite(std::string_view path) const {
     if (m_sprites.contains(std::string(path))) return true;
-    return SafePath(path) && !FindFile(path, {".png", ".svg"}).empty();
+    return SafePath(path) && !FindFile(path, kSpriteExtensions).empty();
 }
 
 SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
@@ -92,7 +95,7 @@ SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
         m_missingLogged[key] = true;
         return nullptr;
     }
-    const std::string file = FindFile(path, {".png", ".svg"});
+    const std::string file = FindFile(path, kSpriteExtensions);
     if (file.empty()) {
         if (logMissing) m_log.Error("sprite not found: " + key);
         m_missingLogged[key] = logMissing;
@@ -108,6 +111,20 @@ SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
     }
     m_sprites[key] = sprite;
     return sprite;
+}
+
+std::string Resources::CheckSprite(std::string_view path) {
+    const std::string key(path);
+    if (m_sprites.contains(key)) return {};
+    if (auto it = m_checked.find(key); it != m_checked.end()) return it->second;
+    const std::string file = SafePath(path) ? FindFile(path, kSpriteExtensions) : "";
+    std::string problem;
+    Texture pixels;
+    if (file.empty())
+        problem = "no sprite '" + key + "'";
+    else if (!DecodeImageFile(file, pixels, problem))
+        problem = "sprite '" + key + "' cannot be decoded: " + problem;
+    return m_checked[key] = problem;
 }
 
 FontPtr Resources::LoadFont(std::string_view path, int size) {
@@ -130,7 +147,9 @@ FontPtr Resources::LoadFont(std::string_view path, int size) {
     std::string error;
     font->handle = OpenFont(file, size, error);
     if (!font->handle) {
-        m_log.Error(error);
+        // A damaged file: one message, then its texts show nothing at every size.
+        if (!std::exchange(m_missingLogged["font:" + std::string(path)], true)) m_log.Error(error);
+        m_fonts[key] = nullptr;
         return nullptr;
     }
     m_fonts[key] = font;
@@ -143,6 +162,8 @@ void Resources::Unload(std::string_view path) {
     m_clips.erase(key);
     m_missingLogged.erase(key);
     m_missingLogged.erase("sound:" + key);
+    m_missingLogged.erase("font:" + key);
+    m_checked.erase(key);
     std::erase_if(m_fonts, [&](const auto& entry) { return entry.first.starts_with(key + "@"); });
 }
 
@@ -151,6 +172,7 @@ void Resources::UnloadAll() {
     m_clips.clear();
     m_fonts.clear();
     m_missingLogged.clear();
+    m_checked.clear();
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 // Sprites, audio clips and fonts loaded by resource path from the content folder and kept in
 // a cache until unloaded. A resource path is relative to content/, '/'-separated, without an
-// extension: "sprites/ui/play" is content/sprites/ui/play.png (or .svg), "audio/sfx/tap" is
+// extension: "sprites/ui/play" is content/sprites/ui/play.png, "audio/sfx/tap" is
 // content/audio/sfx/tap.wav (or .ogg).
 #include <memory>
 #include <string>
@@ -56,6 +56,9 @@ class Resources {
     // Null (and one log line per path) when the sprite does not exist or cannot be decoded.
     SpritePtr LoadSprite(std::string_view path);
     bool HasSprite(std::string_view path) const;
+    // The scene checker's look: decodes the sprite without keeping it; empty when it loads,
+    // else the problem ("no sprite 'p'", "sprite 'p' cannot be decoded: why"). No log line.
+    std::string CheckSprite(std::string_view path);
     ClipPtr LoadClip(std::string_view path);
     bool HasClip(std::string_view path) const;
     // All clips in a folder ("audio/sfx"), sorted by name.
@@ -77,6 +80,7 @@ class Resources {
     std::unordered_map<std::string, ClipPtr> m_clips;
     std::unordered_map<std::string, FontPtr> m_fonts;
     std::unordered_map<std::string, bool> m_missingLogged;
+    std::unordered_map<std::string, std::string> m_checked;  // CheckSprite's verdicts
 };
 
 }  // namespace Engine

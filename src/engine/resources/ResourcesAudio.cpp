@@ -31,7 +31,10 @@ bool DecodeWithMixer(AudioClip& clip, const std::string& file, std::string& prob
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // The stream stays ours: the mixer leaks it on some damaged files when told to close it.
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream) SDL_RWclose(stream);
     if (!chunk) {
         problem = Mix_GetError();
         return false;

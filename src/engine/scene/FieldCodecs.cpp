@@ -68,9 +68,10 @@ void ReadFields(const std::vector<FieldInfo>& fields, const nlohmann::json& j, v
     ctx.field = outer;
 }
 
-template <class P, class Has, class Load>
-static bool ReadResource(const nlohmann::json& j, P& out, LoadContext& ctx, const char* kind,
-                         Has has, Load load) {
+// `problem` names what is wrong with the resource (empty when it is fine); `load` gets it.
+template <class P, class Problem, class Load>
+static bool ReadResource(const nlohmann::json& j, P& out, LoadContext& ctx, Problem problem,
+                         Load load) {
     if (j.is_null()) {
         out.reset();
         return true;
@@ -81,8 +82,8 @@ static bool ReadResource(const nlohmann::json& j, P& out, LoadContext& ctx, cons
     if (path.empty()) return true;
     Resources* res = ctx.GetResources();
     if (!res) return true;
-    if (!has(*res, path)) {
-        ctx.Problem(std::string("no ") + kind + " '" + path + "'");
+    if (const std::string what = problem(*res, path, ctx.checkOnly); !what.empty()) {
+        ctx.Problem(what);
         return true;
     }
     if (!ctx.checkOnly) out = load(*res, path);
@@ -90,14 +91,22 @@ static bool ReadResource(const nlohmann::json& j, P& out, LoadContext& ctx, cons
 }
 
 bool ReadSprite(const nlohmann::json& j, SpritePtr& out, LoadContext& ctx) {
+    // The checker decodes every picture: a damaged one is a problem like a missing one.
     return ReadResource(
-        j, out, ctx, "sprite", [](Resources& r, const std::string& p) { return r.HasSprite(p); },
+        j, out, ctx,
+        [](Resources& r, const std::string& p, bool checking) {
+            if (checking) return r.CheckSprite(p);
+            return r.HasSprite(p) ? std::string() : "no sprite '" + p + "'";
+        },
         [](Resources& r, const std::string& p) { return r.LoadSprite(p); });
 }
 
 bool ReadClip(const nlohmann::json& j, ClipPtr& out, LoadContext& ctx) {
     return ReadResource(
-        j, out, ctx, "clip", [](Resources& r, const std::string& p) { return r.HasClip(p); },
+        j, out, ctx,
+        [](Resources& r, const std::string& p, bool) {
+            return r.HasClip(p) ? std::string() : "no clip '" + p + "'";
+        },
         [](Resources& r, const std::string& p) { return r.LoadClip(p); });
 }
 

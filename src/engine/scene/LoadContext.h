@@ -32,7 +32,7 @@ class LoadContext {
 
     std::string objectPath;
     std::string field;
-    bool checkOnly = false;  // the scene checker: resources are looked up, not decoded
+    bool checkOnly = false;  // the scene checker: pictures are decoded and let go, nothing kept
     int depth = 0;           // of the object being built below its root
     std::vector<std::string> problems;
     std::vector<PendingRef> refs;

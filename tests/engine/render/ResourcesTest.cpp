@@ -1,13 +1,17 @@
-// Sprites and fonts by resource path: decoding, caching, missing files and refused paths.
-#include <SDL2/SDL_image.h>
+// Sprites and fonts by resource path: decoding, caching, missing and damaged files, refused
+// paths.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "HeadlessRun.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ImageCodec.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneChecker.h"
 
 namespace {
 
@@ -19,18 +23,17 @@ class ResourcesTest : public testing::Test {
     ~ResourcesTest() override { fs::remove_all(base); }
 
     // A width x height PNG whose first pixel is `first` and the rest opaque white.
-    void WritePng(const std::string& relative, int w, int h, SDL_Color first) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-        static_cast<Uint32*>(s->pixels)[0] =
-            SDL_MapRGBA(s->format, first.r, first.g, first.b, first.a);
-        fs::create_directories(fs::path(base + "/" + relative).parent_path());
-        ASSERT_EQ(IMG_SavePNG(s, (base + "/" + relative).c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(s);
+    void WritePng(const std::string& relative, int w, int h, std::array<unsigned char, 4> first) {
+        Engine::Texture t{w, h, std::vector<unsigned char>(std::size_t(w * h * 4), 255)};
+        std::copy(first.begin(), first.end(), t.rgba.begin());
+        std::vector<unsigned char> png;
+        std::string error;
+        ASSERT_TRUE(Engine::EncodePng(t, png, error)) << error;
+        WriteText(relative, std::string(png.begin(), png.end()));
     }
     void WriteText(const std::string& relative, const std::string& text) {
         fs::create_directories(fs::path(base + "/" + relative).parent_path());
-        std::ofstream(base + "/" + relative) << text;
+        std::ofstream(base + "/" + relative, std::ios::binary) << text;
     }
 
     std::string base = Testing::HeadlessRun::FreshDataDir();
@@ -57,19 +60,6 @@ TEST_F(ResourcesTest, DecodesPngToStraightAlphaAndCachesByPath) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(ResourcesTest, DecodesSvg) {
-    WriteText("content/sprites/ui/bar.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-              R"(<rect width="40" height="20" fill="#ff0000"/></svg>)");
-    Engine::SpritePtr bar = resources.LoadSprite("sprites/ui/bar");
-    ASSERT_NE(bar, nullptr) << (log.Errors().empty() ? "" : log.Errors()[0]);
-    EXPECT_EQ(bar->width, 40);
-    EXPECT_EQ(bar->height, 20);
-    const unsigned char* centre = &bar->rgba[std::size_t((10 * 40 + 20) * 4)];
-    EXPECT_EQ((std::vector<unsigned char>(centre, centre + 4)),
-              (std::vector<unsigned char>{255, 0, 0, 255}));
-}
-
 TEST_F(ResourcesTest, MissingSpriteLogsOncePerPathAndTryLoadIsQuiet) {
     EXPECT_EQ(resources.TryLoadSprite("sprites/missing"), nullptr);
     EXPECT_TRUE(log.Errors().empty());
@@ -80,11 +70,34 @@ TEST_F(ResourcesTest, MissingSpriteLogsOncePerPathAndTryLoadIsQuiet) {
                                                       "sprite not found: sprites/other"}));
 }
 
-TEST_F(ResourcesTest, UndecodableSpriteIsAnErrorNotACrash) {
-    WriteText("content/sprites/broken.png", "this is not a picture");
-    EXPECT_EQ(resources.LoadSprite("sprites/broken"), nullptr);
+// Once in the game, once per scene field in the checker, and the sprite shows nothing.
+TEST_F(ResourcesTest, DamagedSpriteIsOneErrorAndACheckerProblem) {
+    WritePng("content/sprites/ui/dot.png", 2, 2, {1, 2, 3, 255});
+    std::ifstream in(content + "/sprites/ui/dot.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), {});
+    png[png.size() / 2] ^= 0x20;
+    WriteText("content/sprites/ui/broken.png", png);
+    WriteText("content/sprites/ui/junk.png", "this is not a picture");
+
+    const char* scene = R"({"format": 1, "objects": [{"name": "A", "components": [
+        {"type": "Image", "sprite": "sprites/ui/broken"}]}, {"name": "B", "components": [
+        {"type": "Image", "sprite": "sprites/ui/dot"}]}, {"name": "C", "components": [
+        {"type": "Image", "sprite": "sprites/ui/junk"}]}]})";
+    const auto problems = Engine::CheckSceneText("scenes/S.scene.json", scene, &resources);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_TRUE(
+        problems[0].starts_with("scenes/S.scene.json: A: Image.sprite: sprite "
+                                "'sprites/ui/broken' cannot be decoded: damaged PNG: "))
+        << problems[0];
+    EXPECT_EQ(problems[1],
+              "scenes/S.scene.json: C: Image.sprite: sprite 'sprites/ui/junk' "
+              "cannot be decoded: not a PNG or JPEG picture");
+    EXPECT_TRUE(log.Errors().empty()) << "the checker reports, it does not log";
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(resources.LoadSprite("sprites/ui/broken"), nullptr);
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("sprite cannot be decoded"), std::string::npos)
+    EXPECT_TRUE(log.Errors()[0].starts_with("sprite cannot be decoded: " + content +
+                                            "/sprites/ui/broken.png: damaged PNG: "))
         << log.Errors()[0];
 }
 
