@@ -44,10 +44,13 @@ int CheckScenes(const Options& o) {
     return 1;
 }
 
-// Frame delta: fixed when headless or asked for, otherwise real time, clamped.
+// Frame delta: fixed when headless or asked for, otherwise real time, clamped. The window
+// paces the frames (vsync, or a sleep to the display's rate), so this only measures them.
 class FrameClock {
   public:
     explicit FrameClock(const Options& o) : m_options(o) {}
+    // A pause is no game time: the frame after it gets the nominal delta.
+    void Hold() { m_started = false; }
     float Next() {
         const auto& s = m_options.settings;
         if (m_options.dt > 0) return m_options.dt;
@@ -89,6 +92,7 @@ int Play(Engine::Runtime& rt, const Options& o) {
         if (g_interrupted) break;
         if (script) script->Step(rt);
         if (!rt.Frame(clock.Next())) break;
+        if (rt.Suspended()) clock.Hold();
         if (o.screenshotEvery > 0 && (f + 1) % o.screenshotEvery == 0)
             rt.SaveScreenshot(EveryPath(o, f + 1));
         if (frames < 0 && script && script->Finished()) break;

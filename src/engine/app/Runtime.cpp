@@ -54,6 +54,7 @@ bool Runtime::Frame(float dt) {
     if (m_window.suspended != wasSuspended) Audio().Pause(m_window.suspended);
     if (m_window.suspended) {
         m_injected.clear();
+        Pause();
         return true;
     }
     m_input.insert(m_input.end(), m_injected.begin(), m_injected.end());
@@ -73,6 +74,16 @@ bool Runtime::Frame(float dt) {
     else
         Render();
     return true;
+}
+
+// Nothing runs, but a window uncovered (or resized) while paused shows its picture again.
+// Then the loop sleeps until the window system has news, rather than spinning.
+void Runtime::Pause() {
+    if (m_window.exposed) {
+        ApplyCanvasScalers();
+        Render();
+    }
+    m_backend->WaitForEvents(kPausedWait);
 }
 
 void Runtime::Render() {

@@ -65,6 +65,10 @@ class Runtime {
     bool Suspended() const { return m_window.suspended; }
 
   private:
+    // A paused loop wakes at least this often (seconds), so Ctrl+C is never kept waiting.
+    static constexpr float kPausedWait = 0.1f;
+
+    void Pause();
     void ApplyCanvasScalers();
 
     std::unique_ptr<Backend> m_backend;

@@ -18,6 +18,7 @@ struct Settings;
 struct WindowState {
     bool quit = false;       // window closed or Ctrl+C
     bool suspended = false;  // minimised or unfocused: updates and audio pause
+    bool exposed = false;    // since the last poll, uncovered or resized: draw it again
 };
 
 class Backend {
@@ -26,7 +27,11 @@ class Backend {
     virtual Vec2 ScreenSize() const = 0;
     // Collects the pointer input since the last call and the window state.
     virtual void Poll(std::vector<PointerInput>& input, WindowState& state) = 0;
+    // Sleeps until window events arrive or the time has passed: a paused loop waits here
+    // instead of spinning.
+    virtual void WaitForEvents(float seconds) = 0;
     virtual RenderDevice& Device() = 0;
+    // Shows the frame; a window also paces the loop to the display here.
     virtual void Present() = 0;
     // Writes the last rendered frame as PNG.
     virtual bool SaveScreenshot(const std::string& path) = 0;

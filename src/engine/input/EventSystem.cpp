@@ -97,18 +97,17 @@ void EventSystem::Dispatch(const std::vector<PointerInput>& input, SceneManager&
         const bool opens = in.kind == PointerInput::Kind::Down || in.pointerId == -1;
         PointerState* s = opens ? Acquire(in.pointerId, in.position) : Find(in.pointerId);
         if (!s) continue;
-        switch (in.kind) {
-            case PointerInput::Kind::Down:
-                Down(*s, in.position, scenes);
-                break;
-            case PointerInput::Kind::Move:
-                Move(*s, in.position, scenes);
-                break;
-            case PointerInput::Kind::Up:
-                Up(*s, in.position, scenes);
-                break;
+        if (in.kind == PointerInput::Kind::Move) {
+            s->pendingMove = in.position;
+            continue;
         }
+        FlushMove(*s, scenes);
+        if (in.kind == PointerInput::Kind::Down)
+            Down(*s, in.position, scenes);
+        else
+            Up(*s, in.position, scenes);
     }
+    for (PointerState& s : m_pointers) FlushMove(s, scenes);
 }
 
 void EventSystem::Reset() {
@@ -138,6 +137,13 @@ EventSystem::PointerState* EventSystem::Acquire(int pointerId, Vec2 position) {
 void EventSystem::Track(PointerState& s, Vec2 position) {
     s.data.delta = position - s.data.position;
     s.data.position = position;
+}
+
+void EventSystem::FlushMove(PointerState& s, const SceneManager& scenes) {
+    if (!s.used || !s.pendingMove) return;
+    const Vec2 to = *s.pendingMove;
+    s.pendingMove.reset();
+    Move(s, to, scenes);
 }
 
 void EventSystem::Down(PointerState& s, Vec2 position, const SceneManager& scenes) {

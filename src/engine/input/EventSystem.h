@@ -19,10 +19,16 @@
 //   pressed. If the drag object is not the pressed object, the press is cancelled then (it
 //   gets its pointer up at once and no click). As in mainstream toolkits, a drag of the
 //   pressed object itself still ends in a click when released over it (e.dragging tells).
+// - Motion is coalesced per frame, as mainstream toolkits do: of the moves a pointer makes in
+//   one Dispatch only the last position is delivered, as one move (and one drag) carrying the
+//   whole delta. A press or release of that pointer first delivers the motion before it, so
+//   presses, releases and the motion between them keep their order. Game logic that counts
+//   drags counts frames, whatever rate the mouse reports at.
 // - Each handler call goes to every enabled handler component of the target object, in
 //   component order. Targets are weak: one that died or went inactive is skipped, so handlers
 //   may destroy objects or switch scenes from inside a callback.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/input/PointerEvents.h"
@@ -38,6 +44,7 @@ class EventSystem {
   public:
     float dragThreshold = 10;
 
+    // One frame's input, in the order it happened.
     void Dispatch(const std::vector<PointerInput>& input, SceneManager& scenes);
     // The topmost raycast target under a screen point, or null.
     SceneObject* Raycast(Vec2 screen, const SceneManager& scenes) const;
@@ -62,11 +69,13 @@ class EventSystem {
         Ref<SceneObject> press;
         Ref<SceneObject> drag;
         Ref<SceneObject> current;
+        std::optional<Vec2> pendingMove;  // where this frame's motion has got to, not yet sent
     };
 
     PointerState* Find(int pointerId);
     PointerState* Acquire(int pointerId, Vec2 position);
     void Track(PointerState& s, Vec2 position);
+    void FlushMove(PointerState& s, const SceneManager& scenes);
     void Down(PointerState& s, Vec2 position, const SceneManager& scenes);
     void Move(PointerState& s, Vec2 position, const SceneManager& scenes);
     void Up(PointerState& s, Vec2 position, const SceneManager& scenes);

@@ -89,6 +89,22 @@ bool ParseTarget(const Args& a, ScriptCommand& c) {
     return a.size() == 3 && ParsePoint(a[1], a[2], c.point);
 }
 
+// A burst is queued at once, so its size is bounded; far more than any mouse reports.
+constexpr int kMaxBurst = 10000;
+
+bool ParseMoves(const Token& t, int& out) {
+    return ParseFrames(t, out, 1) && out <= kMaxBurst;
+}
+
+// "@Path N" or "X Y N".
+bool ParseBurst(const Args& a, ScriptCommand& c) {
+    if (a.size() == 3 && IsPath(a[1])) {
+        c.path = a[1].text;
+        return ParseMoves(a[2], c.count);
+    }
+    return a.size() == 4 && ParsePoint(a[1], a[2], c.point) && ParseMoves(a[3], c.count);
+}
+
 bool ParseDrag(const Args& a, ScriptCommand& c) {
     if (a.size() < 2 || !IsPath(a[1])) return false;
     c.path = a[1].text;
@@ -155,6 +171,7 @@ constexpr Syntax kSyntax[] = {
     {"press", Op::Press, ParseTarget, "press @Path | press X Y"},
     {"move", Op::Move, ParseTarget, "move @Path | move X Y"},
     {"release", Op::Release, ParseNothing, "release"},
+    {"burst", Op::Burst, ParseBurst, "burst @Path MOVES | burst X Y MOVES (MOVES 1 to 10000)"},
     {"drag", Op::Drag, ParseDrag,
      "drag @From @To FRAMES | drag @From DX DY FRAMES (FRAMES at least 1)"},
     {"wait", Op::Wait, ParseWait, "wait FRAMES"},
@@ -236,6 +253,8 @@ bool ScriptPlayer::Run(const ScriptCommand& c, Runtime& rt) {
             return RunTap(c, rt);
         case Op::Drag:
             return RunDrag(c, rt);
+        case Op::Burst:
+            return RunBurst(c, rt);
         case Op::Press:
             return RunPointer(c, rt, PointerInput::Kind::Down);
         case Op::Move:
@@ -304,6 +323,16 @@ bool ScriptPlayer::RunDrag(const ScriptCommand& c, Runtime& rt) {
         return true;
     }
     ++m_progress;
+    return true;
+}
+
+bool ScriptPlayer::RunBurst(const ScriptCommand& c, Runtime& rt) {
+    const auto to = Target(c, c.path, rt, false);
+    Done();
+    if (!to) return false;
+    const Vec2 from = PointerPosition();
+    for (int i = 1; i <= c.count; ++i)
+        Inject(rt, PointerInput::Kind::Move, Vec2::Lerp(from, *to, float(i) / float(c.count)));
     return true;
 }
 

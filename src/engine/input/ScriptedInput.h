@@ -8,6 +8,8 @@
 //   press @Path | press X Y      pointer down
 //   move @Path | move X Y        pointer move
 //   release                      pointer up where the pointer is
+//   burst @Path N | burst X Y N  N equal moves from where the pointer is to there, all in one
+//                                frame (a fast mouse reports many per frame)
 //   drag @From @To FRAMES        press on From, FRAMES equal moves to To, then release
 //   drag @From DX DY FRAMES      the same, by an offset in screen pixels
 //   wait FRAMES
@@ -19,9 +21,9 @@
 //   expect log "fragment" | expect nolog "fragment"
 //   screenshot PATH              the frame the commands so far lead to, once rendered
 //
-// Every input event takes a frame of its own (a tap two, a drag FRAMES + 2), as do wait and
-// screenshot; expects and pointer take none. A failed expect is recorded and the run goes
-// on; a script with a parse error does not run at all.
+// Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
+// do wait and screenshot; expects and pointer take none. A failed expect is recorded and the run
+// goes on; a script with a parse error does not run at all.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,7 @@ struct ScriptCommand {
         Press,
         Move,
         Release,
+        Burst,
         Drag,
         Wait,
         Pointer,
@@ -62,7 +65,7 @@ struct ScriptCommand {
     std::string text;   // expected text, scene name, log fragment or screenshot file
     Vec2 point;         // screen point, drag offset or expected world position
     float tolerance = 0;
-    int count = 0;  // frames, or the pointer id
+    int count = 0;  // frames, moves of a burst, or the pointer id
 };
 
 class ScriptPlayer {
@@ -82,6 +85,7 @@ class ScriptPlayer {
     bool Run(const ScriptCommand& c, Runtime& rt);
     bool RunTap(const ScriptCommand& c, Runtime& rt);
     bool RunDrag(const ScriptCommand& c, Runtime& rt);
+    bool RunBurst(const ScriptCommand& c, Runtime& rt);
     bool RunPointer(const ScriptCommand& c, Runtime& rt, PointerInput::Kind kind);
     std::optional<std::string> Check(const ScriptCommand& c, Runtime& rt) const;
     bool LogMentions(const Log& log, const std::string& fragment) const;

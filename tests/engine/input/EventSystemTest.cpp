@@ -310,6 +310,88 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
+// One frame's input at once: the motion of each pointer arrives as one move carrying the
+// whole delta, before the press or release that follows it.
+
+struct FrameInput {
+    const char* name;
+    std::vector<Engine::PointerInput> input;  // offsets from the box's centre
+    const char* expected;
+    std::vector<Vec2> dragDeltas;  // of each drag delivered
+};
+
+class FrameInputTest : public PointerScene, public testing::WithParamInterface<FrameInput> {};
+
+TEST_P(FrameInputTest, CoalescesMotionAndKeepsPressesInOrder) {
+    const FrameInput& f = GetParam();
+    Attach<AllHandlers>(Box(root, "A", kCentre, {200, 200}));
+    Move(kCentre);  // the mouse rests on the box; a finger starts without a delta anyway
+    std::vector<Engine::PointerInput> input = f.input;
+    for (Engine::PointerInput& in : input) in.position = kCentre + in.position;
+    run.rt.events.Dispatch(input, run.rt.scenes);
+    EXPECT_EQ(journal.Joined(), f.expected);
+    std::vector<Vec2> deltas;
+    for (std::size_t i = 0; i < journal.lines.size(); ++i)
+        if (journal.lines[i] == "A:drag") deltas.push_back(journal.events[i].delta);
+    EXPECT_EQ(deltas, f.dragDeltas);
+}
+
+using K = Engine::PointerInput::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, FrameInputTest,
+    testing::Values(
+        FrameInput{"ABurstDragsOnceWithTheWholeDelta",
+                   {{K::Down, -1, {}},
+                    {K::Move, -1, {20, 0}},
+                    {K::Move, -1, {40, 5}},
+                    {K::Move, -1, {60, 10}}},
+                   "A:down A:begin A:drag",
+                   {{60, 10}}},
+        FrameInput{"MotionBeforeThePressIsHover",
+                   {{K::Move, -1, {-50, 0}}, {K::Move, -1, {-30, 0}}, {K::Down, -1, {-30, 0}}},
+                   "A:down",
+                   {}},
+        FrameInput{"PressMovesAndReleaseKeepTheirOrder",
+                   {{K::Down, -1, {}},
+                    {K::Move, -1, {20, 0}},
+                    {K::Move, -1, {40, 0}},
+                    {K::Up, -1, {40, 0}},
+                    {K::Move, -1, {90, 0}}},
+                   "A:down A:begin A:drag A:up A:click A:end",
+                   {{40, 0}}},
+        FrameInput{
+            "OutAndBackWithinTheFrameStaysATap",
+            {{K::Down, -1, {}}, {K::Move, -1, {30, 0}}, {K::Move, -1, {3, 0}}, {K::Up, -1, {3, 0}}},
+            "A:down A:up A:click",
+            {}},
+        FrameInput{"TwoTapsInOneFrame",
+                   {{K::Down, -1, {}}, {K::Up, -1, {}}, {K::Down, -1, {}}, {K::Up, -1, {}}},
+                   "A:down A:up A:click A:down A:up A:click",
+                   {}},
+        FrameInput{"EachFingerDragsOnce",
+                   {{K::Down, 0, {-50, 0}},
+                    {K::Down, 1, {50, 0}},
+                    {K::Move, 0, {-30, 0}},
+                    {K::Move, 1, {50, 20}},
+                    {K::Move, 0, {-10, 0}},
+                    {K::Move, 1, {50, 40}}},
+                   "A:down A:down A:begin A:drag A:begin A:drag",
+                   {{40, 0}, {0, 40}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointerScene, TheHoverDeltaOfAFrameLandsOnThePress) {
+    Attach<AllHandlers>(Box(root, "A", kCentre, {200, 200}));
+    Move(kCentre + Vec2{-80, 0});
+    const std::vector<Engine::PointerInput> input{{K::Move, -1, kCentre + Vec2{-50, 0}},
+                                                  {K::Move, -1, kCentre + Vec2{-20, 0}},
+                                                  {K::Down, -1, kCentre}};
+    run.rt.events.Dispatch(input, run.rt.scenes);
+    ASSERT_EQ(journal.Joined(), "A:down");
+    EXPECT_EQ(journal.events[0].delta, (Vec2{20, 0}));  // the frame's hover came first
+}
+
+// ---------------------------------------------------------------------------------------
 // Several pointers at once.
 
 TEST_F(PointerScene, TwoFingersAreIndependent) {

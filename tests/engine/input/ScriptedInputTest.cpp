@@ -47,6 +47,8 @@ TEST_P(BadScriptTest, ReportsEachBadLineAndRunsNothing) {
 
 const std::string kDragUsage =
     "bad arguments; usage: drag @From @To FRAMES | drag @From DX DY FRAMES (FRAMES at least 1)";
+const std::string kBurstUsage =
+    "bad arguments; usage: burst @Path MOVES | burst X Y MOVES (MOVES 1 to 10000)";
 const std::string kExpectUsage =
     "bad arguments; usage: expect active|inactive @Path | expect text @Path \"string\""
     " | expect near @Path X Y TOL | expect scene NAME | expect log|nolog \"fragment\"";
@@ -68,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"script line 1: bad arguments; usage: move @Path | move X Y"}},
         BadScript{
             "ReleaseTakesNothing", "release now", {"script line 1: bad arguments; usage: release"}},
+        BadScript{"BurstNoMoves", "burst 5 5 0", {"script line 1: " + kBurstUsage}},
+        BadScript{"BurstBeyondTheBound", "burst @A 10001", {"script line 1: " + kBurstUsage}},
+        BadScript{"BurstWithoutMoves", "burst 5 5", {"script line 1: " + kBurstUsage}},
         BadScript{"DragZeroFrames", "drag @A @B 0", {"script line 1: " + kDragUsage}},
         BadScript{"DragMissingFrames", "drag @A 10 20", {"script line 1: " + kDragUsage}},
         BadScript{"DragFractionalFrames", "drag @A @B 2.5", {"script line 1: " + kDragUsage}},
@@ -115,6 +120,8 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"move 3 4", Op::Move, "", "", "", {3, 4}, 0, 0},
         {"move @B", Op::Move, "@B", "", "", {}, 0, 0},
         {"release", Op::Release, "", "", "", {}, 0, 0},
+        {"burst 30 -4.5 400", Op::Burst, "", "", "", {30, -4.5f}, 0, 400},
+        {"burst @B 10000", Op::Burst, "@B", "", "", {}, 0, 10000},
         {"drag @A @B 12", Op::Drag, "@A", "@B", "", {}, 0, 12},
         {"drag @A -100 50 3", Op::Drag, "@A", "", "", {-100, 50}, 0, 3},
         {"\twait 30", Op::Wait, "", "", "", {}, 0, 30},
@@ -201,6 +208,21 @@ TEST_F(ScriptRun, DragByAnOffsetMovesInEqualStepsOneFrameEach) {
     EXPECT_EQ(Xs("A:up"), (std::vector<float>{400}));
     EXPECT_EQ(journal.events[3].delta, (Vec2{25, 0}));
     EXPECT_EQ(journal.frames, (std::vector<std::int64_t>{1, 2, 2, 3, 4, 5, 6, 6}));
+}
+
+// A fast mouse: many moves inside one frame arrive as one drag with the whole delta.
+TEST_F(ScriptRun, ABurstIsOneFramesMotion) {
+    Box(root, "Target", {340, 320}).GetComponent<Engine::Image>()->raycastTarget = false;
+    const ScriptPlayer p = Play(
+        "press @Root/A\n"
+        "burst 330 300 50\n"
+        "burst @Root/Target 3\n"
+        "release\n");
+    EXPECT_FALSE(p.Failed());
+    ASSERT_EQ(journal.Joined(), "A:down A:begin A:drag A:drag A:up A:click A:end");
+    EXPECT_EQ(journal.frames, (std::vector<std::int64_t>{1, 2, 2, 3, 4, 4, 4}));
+    EXPECT_EQ(journal.events[2].delta, (Vec2{30, 0}));
+    EXPECT_EQ(journal.events[3].delta, (Vec2{10, 20}));
 }
 
 TEST_F(ScriptRun, DragToAnObjectEndsOnItsCentre) {

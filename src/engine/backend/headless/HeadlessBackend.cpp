@@ -30,6 +30,7 @@ class HeadlessBackend final : public Backend {
 
     Vec2 ScreenSize() const override { return {float(m_surface->w), float(m_surface->h)}; }
     void Poll(std::vector<PointerInput>& input, WindowState&) override { input.clear(); }
+    void WaitForEvents(float) override {}  // never paused
     RenderDevice& Device() override { return *m_device; }
     void Present() override { m_device->Present(); }
     AudioOut& Audio() override { return *m_audio; }

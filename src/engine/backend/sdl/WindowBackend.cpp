@@ -1,16 +1,21 @@
-// The interactive backend: a resizable SDL window with a vsynced renderer, mouse and touch
-// mapped to pointers, window state and Ctrl+C mapped to quit and suspend.
+// The interactive backend: a resizable SDL window with a vsynced renderer, paced to the
+// display when vsync does not hold it, mouse and touch mapped to pointers, window state and
+// Ctrl+C mapped to quit and suspend.
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/backend/sdl/WindowIcon.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderDevice.h"
@@ -53,6 +58,7 @@ class WindowBackend final : public Backend {
           m_audio(CreateMixerAudio(log)),
           m_log(log) {
         m_fingers.fill(kNoFinger);
+        MeasureRefresh();
     }
     ~WindowBackend() override {
         m_audio.reset();
@@ -63,8 +69,20 @@ class WindowBackend final : public Backend {
 
     Vec2 ScreenSize() const override { return m_device->OutputSize(); }
     RenderDevice& Device() override { return *m_device; }
-    void Present() override { m_device->Present(); }
     AudioOut& Audio() override { return *m_audio; }
+
+    void Present() override {
+        m_device->Present();
+        Pace();
+    }
+
+    // The event that ends the wait is kept for the next poll: waiting without taking it
+    // leaves SDL's poll cycle marker in the queue, and the next poll would see nothing.
+    void WaitForEvents(float seconds) override {
+        if (m_waited) return;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, std::max(1, int(seconds * 1000)))) m_waited = e;
+    }
 
     // Read back before Present: after it the back buffer's content is undefined.
     bool SaveScreenshot(const std::string& path) override {
@@ -76,6 +94,9 @@ class WindowBackend final : public Backend {
 
     void Poll(std::vector<PointerInput>& input, WindowState& state) override {
         input.clear();
+        state.exposed = false;
+        if (m_waited) Handle(*m_waited, input, state);
+        m_waited.reset();
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e, input, state);
         if (g_stopSignal) state.quit = true;
@@ -83,7 +104,28 @@ class WindowBackend final : public Backend {
     }
 
   private:
+    using Clock = std::chrono::steady_clock;
     static constexpr SDL_FingerID kNoFinger = -1;
+
+    // A renderer without vsync (drawing in software, or a driver that ignores it) returns at
+    // once and the loop would spin: sleep out the rest of the frame instead. The pace is a
+    // little faster than the display, so a working vsync always sets it and this sleep never
+    // holds a frame past the display's refresh.
+    void Pace() {
+        const Clock::time_point now = Clock::now();
+        if (now < m_nextFrame) std::this_thread::sleep_until(m_nextFrame);
+        m_nextFrame = std::max(now, m_nextFrame) + m_framePeriod;
+    }
+
+    void MeasureRefresh() {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(m_window);
+        const bool known =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+        const double hz = (known ? mode.refresh_rate : 60) * 1.05;
+        m_framePeriod =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+    }
 
     void Handle(const SDL_Event& e, std::vector<PointerInput>& input, WindowState& state) {
         switch (e.type) {
@@ -91,7 +133,7 @@ class WindowBackend final : public Backend {
                 state.quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                OnWindow(e.window.event);
+                OnWindow(e.window.event, state);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -99,6 +141,7 @@ class WindowBackend final : public Backend {
                     break;
                 auto kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Kind::Down
                                                           : PointerInput::Kind::Up;
+                if (kind == PointerInput::Kind::Down) OnPress();
                 input.push_back({kind, -1, MousePoint(e.button.x, e.button.y)});
                 break;
             }
@@ -116,8 +159,15 @@ class WindowBackend final : public Backend {
         }
     }
 
-    void OnWindow(Uint8 event) {
+    void OnWindow(Uint8 event, WindowState& state) {
         switch (event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                state.exposed = true;
+                break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                MeasureRefresh();
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 m_minimised = true;
                 break;
@@ -135,6 +185,11 @@ class WindowBackend final : public Backend {
                 break;
         }
     }
+
+    // A press on the window is the click that focuses it, and it belongs to the game: it ends
+    // the unfocused pause at once (X11 reports the focus only some 200 ms later, and dropping
+    // input until then lost the first tap or drag).
+    void OnPress() { m_unfocused = false; }
 
     // Window coordinates to screen pixels, y up (the output may be larger on high-DPI).
     Vec2 MousePoint(int x, int y) const {
@@ -156,6 +211,7 @@ class WindowBackend final : public Backend {
                     : type == SDL_FINGERUP ? PointerInput::Kind::Up
                                            : PointerInput::Kind::Move;
         m_fingers[std::size_t(slot)] = kind == PointerInput::Kind::Up ? kNoFinger : f.fingerId;
+        if (kind == PointerInput::Kind::Down) OnPress();
         input.push_back({kind, slot, at});
     }
 
@@ -173,6 +229,9 @@ class WindowBackend final : public Backend {
     StopSignals m_signals;
     bool m_minimised = false;
     bool m_unfocused = false;
+    std::optional<SDL_Event> m_waited;
+    Clock::duration m_framePeriod{};
+    Clock::time_point m_nextFrame{};
 };
 
 // Without a display SDL falls back to drivers that show nothing; only an explicit choice of
@@ -190,6 +249,8 @@ std::unique_ptr<Backend> CreateWindowBackend(const Settings& settings, Log& log)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Where the platform knows it (macOS), the click that focuses the window reaches it too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.Error(std::string("cannot start video: ") + SDL_GetError());
         return nullptr;
@@ -208,6 +269,7 @@ std::unique_ptr<Backend> CreateWindowBackend(const Settings& settings, Log& log)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SetWindowIcon(window, settings.contentDir, log);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
