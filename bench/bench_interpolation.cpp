@@ -186,36 +186,34 @@ BENCHMARK(BM_TweenyStepCallback)
 
 namespace {
 
-// After the table: ns per easing call, and ns per interpolation step against tweeny.
-class InterpolationReporter : public benchmark::ConsoleReporter {
-  public:
+// After the runs: ns per easing call, and ns per interpolation step against tweeny.
+class InterpolationReporter : public Bench::SummaryReporter {
+  protected:
     // With --benchmark_repetitions the fastest repetition stands for a benchmark, else its
     // one run.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
-                m_ns[name] = NsPerIteration(r);
-                m_fromMin[name] = true;
-            } else if (r.run_type == Run::RT_Iteration && !m_fromMin[name]) {
-                m_ns[name] = NsPerIteration(r);
-            }
+    void Collect(const Run& r) override {
+        if (r.error_occurred) return;
+        const std::string name = r.run_name.str();
+        if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
+            m_ns[name] = NsPerIteration(r);
+            m_fromMin[name] = true;
+        } else if (r.run_type == Run::RT_Iteration && !m_fromMin[name]) {
+            m_ns[name] = NsPerIteration(r);
         }
-        ConsoleReporter::ReportRuns(runs);
     }
 
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nns per CEasings::GetEasing call:\n");
+    void Summarise(std::FILE* out) override {
+        std::fprintf(out, "\nns per CEasings::GetEasing call:\n");
         for (int n = 0; n <= 24; ++n) {
             auto it = m_ns.find("BM_GetEasing/" + std::to_string(n));
             if (it != m_ns.end())
-                std::printf("  %2d %-12s %6.2f\n", n, kEasingNames[n], it->second / kProgressBatch);
+                std::fprintf(out, "  %2d %-12s %6.2f\n", n, kEasingNames[n],
+                             it->second / kProgressBatch);
         }
-        std::printf("\nns per step over %d running interpolations (ours / tweeny):\n", kCount);
-        Compare("update + Lerp", "BM_InterpolationFloatUpdate", "BM_TweenyStep");
-        Compare("UpdateAutoLerp -> OnLerp", "BM_InterpolationFloatAutoLerp",
+        std::fprintf(out, "\nns per step over %d running interpolations (ours / tweeny):\n",
+                     kCount);
+        Compare(out, "update + Lerp", "BM_InterpolationFloatUpdate", "BM_TweenyStep");
+        Compare(out, "UpdateAutoLerp -> OnLerp", "BM_InterpolationFloatAutoLerp",
                 "BM_TweenyStepCallback");
     }
 
@@ -224,14 +222,15 @@ class InterpolationReporter : public benchmark::ConsoleReporter {
         return r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
     }
 
-    void Compare(const char* what, const std::string& ours, const std::string& theirs) {
+    void Compare(std::FILE* out, const char* what, const std::string& ours,
+                 const std::string& theirs) {
         for (const char* arg : {"0", "1"}) {
             auto a = m_ns.find(ours + "/" + arg);
             auto b = m_ns.find(theirs + "/" + arg);
             if (a == m_ns.end() || b == m_ns.end() || b->second <= 0) continue;
-            std::printf("  %-26s %-8s ours %6.2f  tweeny %6.2f  ratio %.2f\n", what,
-                        arg[0] == '0' ? "linear" : "quad-out", a->second / kCount,
-                        b->second / kCount, a->second / b->second);
+            std::fprintf(out, "  %-26s %-8s ours %6.2f  tweeny %6.2f  ratio %.2f\n", what,
+                         arg[0] == '0' ? "linear" : "quad-out", a->second / kCount,
+                         b->second / kCount, a->second / b->second);
         }
     }
 

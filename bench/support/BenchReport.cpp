@@ -1,29 +1,42 @@
 #include "BenchReport.h"
 
-#include <cstdio>
 #include <map>
 #include <string>
 
 namespace Bench {
 
+SummaryReporter::SummaryReporter() : m_display(benchmark::CreateDefaultDisplayReporter()) {}
+
+bool SummaryReporter::ReportContext(const Context& context) {
+    return m_display->ReportContext(context);
+}
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& r : runs) Collect(r);
+    m_display->ReportRuns(runs);
+}
+
+void SummaryReporter::Finalize() {
+    m_display->Finalize();
+    const bool table = dynamic_cast<benchmark::ConsoleReporter*>(m_display) != nullptr;
+    Summarise(table ? stdout : stderr);
+}
+
 namespace {
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public SummaryReporter {
   public:
     explicit RatioReporter(std::vector<Ratio> ratios) : m_ratios(std::move(ratios)) {}
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+  protected:
+    void Collect(const Run& r) override { m_times[r.benchmark_name()] = r.GetAdjustedRealTime(); }
+    void Summarise(std::FILE* out) override {
         for (const Ratio& ratio : m_ratios) {
             const auto run = m_times.find(ratio.run);
             const auto base = m_times.find(ratio.baseline);
             if (run == m_times.end() || base == m_times.end() || base->second <= 0) continue;
-            std::printf(ratio.format, run->second / base->second);
-            std::printf("\n");
+            std::fprintf(out, ratio.format, run->second / base->second);
+            std::fprintf(out, "\n");
         }
     }
 

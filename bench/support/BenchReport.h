@@ -3,6 +3,7 @@
 // against a baseline measured in the same process (so machine load cancels out).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace Bench {
@@ -10,13 +11,32 @@ namespace Bench {
 // The "allocs_per_frame" counter: allocations per benchmark iteration.
 void ReportAllocsPerFrame(benchmark::State& state, long allocs);
 
+// Shows the runs the way the harness's flags ask (--benchmark_format, --benchmark_color, ...;
+// the library itself writes --benchmark_out) and prints a summary of its own once they are
+// done: below the console table, or on stderr when the display is JSON or CSV, so that
+// stays machine-readable. Make it after benchmark::Initialize, which reads the flags.
+class SummaryReporter : public benchmark::BenchmarkReporter {
+  public:
+    SummaryReporter();
+    bool ReportContext(const Context& context) override;
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+  protected:
+    virtual void Collect(const Run& run) = 0;
+    virtual void Summarise(std::FILE* out) = 0;
+
+  private:
+    benchmark::BenchmarkReporter* m_display;  // the library's own, alive for the whole run
+};
+
 struct Ratio {
     const char* run;       // benchmark name, e.g. "BM_Render/500"
     const char* baseline;  // e.g. "BM_Render/0"
     const char* format;    // printf format with one %.2f for run time / baseline time
 };
 
-// Runs the binary's benchmarks and prints, after the table, every ratio whose two runs ran.
+// Runs the binary's benchmarks and prints, after them, every ratio whose two runs ran.
 int RunWithRatios(int argc, char** argv, std::vector<Ratio> ratios);
 
 }  // namespace Bench

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -74,8 +76,32 @@ std::string EveryPath(const Options& o, std::int64_t frame) {
     return (std::filesystem::path(o.screenshotDir) / name).string();
 }
 
+// The folder exists (made if missing) and takes files, so a run is not played to its end
+// only to lose every screenshot.
+bool CanWriteInto(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0) return true;
+    std::fprintf(stderr, "dunkora: cannot write screenshots into %s\n", dir.c_str());
+    return false;
+}
+
+// Built before the first frame: a first scene that cannot be loaded ends the run instead of
+// leaving it on an empty scene.
+bool LoadFirstScene(Engine::Runtime& rt, const std::string& name) {
+    if (!rt.scenes.LoadScene(name)) return false;
+    bool loaded = false;
+    const Engine::Lifetime listening;
+    rt.scenes.OnSceneLoaded.Add(listening, [&](Engine::Scene&) { loaded = true; });
+    rt.scenes.EndFrame();
+    if (!loaded)
+        std::fprintf(stderr, "dunkora: the first scene %s could not be loaded\n", name.c_str());
+    return loaded;
+}
+
 int Play(Engine::Runtime& rt, const Options& o) {
     Yamble::Core::AppSettings::InitFromSettings(rt.settings);
+    if (o.screenshotEvery > 0 && !CanWriteInto(o.screenshotDir)) return 1;
     std::unique_ptr<Engine::ScriptPlayer> script;
     if (!o.script.empty()) {
         script = std::make_unique<Engine::ScriptPlayer>(
@@ -83,7 +109,7 @@ int Play(Engine::Runtime& rt, const Options& o) {
         if (script->Failed()) return 1;
     }
     const std::string first = o.scene.empty() ? rt.settings.firstScene : o.scene;
-    if (!rt.scenes.LoadScene(first)) return 1;
+    if (!LoadFirstScene(rt, first)) return 1;
 
     int frames = o.frames;
     if (frames < 0 && o.settings.headless && !script) frames = 60;

@@ -126,6 +126,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
                                        [&](const OptionRule& r) { return a == r.name; });
         if (rule == std::end(kRules)) return "unknown option " + a;
         if (args.size() - i - 1 < std::size_t(rule->values)) return a + " needs a value";
+        // An empty value would read as the option left out (the default scene, no script).
+        for (int v = 1; v <= rule->values; ++v)
+            if (args[i + std::size_t(v)].empty()) return a + " needs a value, not an empty one";
         if (Error e = rule->apply(o, args.data() + i + 1)) return e;
         i += std::size_t(rule->values);
     }

@@ -170,8 +170,13 @@ void SceneObject::WakeAll() {
     m_awake = true;
     // Components may create children while waking; index so growth is safe.
     for (std::size_t i = 0; i < m_components.size(); ++i) m_components[i]->Awake();
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        if (!m_children[i]->m_awake) m_children[i]->WakeAll();
+    // A child may also leave while waking (the engine object moves out of its scene): only
+    // step on once the child at this place is awake, so its next sibling is not skipped.
+    for (std::size_t i = 0; i < m_children.size();)
+        if (!m_children[i]->m_awake)
+            m_children[i]->WakeAll();
+        else
+            ++i;
 }
 
 void SceneObject::NotifyDestroy() {

@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include <cstddef>
 
 #include "engine/core/Event.h"
 
@@ -17,12 +17,14 @@ class ISceneStarter {
     virtual ~ISceneStarter() = default;
     virtual NoxEngine* Engine() const = 0;
     virtual StartSceneController& OnStartSceneController() = 0;
-    // The first controller of the scene that is a T, or null.
+    // The first live controller of the scene that is a T, or null.
     template <class T>
     T* GetController(bool assertIfNull = true) const;
 
   protected:
-    virtual const std::vector<ISceneController*>& Controllers() const = 0;
+    virtual std::size_t ControllerCount() const = 0;
+    // Null for a controller whose object has died since the scene started.
+    virtual ISceneController* LiveController(std::size_t i) const = 0;
     virtual void AssertFound(bool found) const = 0;
 };
 
@@ -36,8 +38,8 @@ class ISceneController {
 
 template <class T>
 T* ISceneStarter::GetController(bool assertIfNull) const {
-    for (ISceneController* c : Controllers())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (std::size_t i = 0; i < ControllerCount(); ++i)
+        if (auto* t = dynamic_cast<T*>(LiveController(i))) return t;
     if (assertIfNull) AssertFound(false);
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/scene/Clone.h"
+#include "yamble/utils/Assert.h"
 
 namespace Yamble::Core {
 
@@ -13,12 +14,10 @@ NoxEngine* NoxEngine::Instance() {
 
 void NoxEngine::Awake() {
     Engine::Runtime& rt = Engine::CurrentRun();
-    Engine::SceneObject* root = &Object();
-    while (root->Parent()) root = root->Parent();
     if (NoxEngine* live = Instance(); live && live != this) {
-        // The copy that a later scene carries: the first engine stays.
+        // The copy that a later scene carries: the first engine stays, the rest of that
+        // scene is left alone.
         Object().Destroy();
-        rt.scenes.MarkPersistent(*root);
         return;
     }
     s_instance.Reset(this);
@@ -52,7 +51,13 @@ void NoxEngine::Awake() {
         std::vector<YObservable<int>*>{_width.get(), _height.get()});
     _screenSizeChecker->OnChange.Add(*this, [this] { OnScreenSizeChanged.Invoke(); });
 
-    rt.scenes.MarkPersistent(*root);
+    // Only the engine's own object outlives the scene, even when it sits below another.
+    Object().SetParent(nullptr, true);
+    rt.scenes.MarkPersistent(Object());
+}
+
+void NoxEngine::ReportMissingSystem() const {
+    Assert::Null(static_cast<const ISystem*>(nullptr), &Object(), "system not found");
 }
 
 void NoxEngine::HandleSceneLoaded(Engine::Scene& scene) {

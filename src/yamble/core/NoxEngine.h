@@ -33,11 +33,12 @@ class NoxEngine : public Engine::Component {
     std::vector<Engine::Ref<Engine::SceneObject>> m_systemTemplates;
 
     // The first system, in template order, that is a T (or derives from it); null if none.
+    // With the flag a miss is a debug assertion; the result is the same either way.
     template <class T>
     T* GetSystem(bool assertIfNull = true) const {
         for (ISystem* s : _systems)
             if (auto* t = dynamic_cast<T*>(s)) return t;
-        (void)assertIfNull;
+        if (assertIfNull) ReportMissingSystem();
         return nullptr;
     }
     const std::vector<ISystem*>& Systems() const { return _systems; }
@@ -55,6 +56,7 @@ class NoxEngine : public Engine::Component {
 
   private:
     void HandleSceneLoaded(Engine::Scene& scene);
+    void ReportMissingSystem() const;
 
     std::vector<ISystem*> _systems;
     std::unique_ptr<YObservable<int>> _width, _height;

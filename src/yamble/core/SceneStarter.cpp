@@ -35,7 +35,7 @@ void SceneStarter::Update(float dt) {
         StartControllers();
     }
     for (std::size_t i = 0; i < m_controllers.size(); ++i)
-        if (_controllerLives[i]) m_controllers[i]->UpdateSceneController(dt);
+        if (ISceneController* c = LiveController(i)) c->UpdateSceneController(dt);
 }
 
 void SceneStarter::AssertFound(bool found) const {

@@ -27,7 +27,10 @@ class SceneStarter : public ::Engine::Component, public ISceneStarter {
     }
 
   protected:
-    const std::vector<ISceneController*>& Controllers() const override { return m_controllers; }
+    std::size_t ControllerCount() const override { return m_controllers.size(); }
+    ISceneController* LiveController(std::size_t i) const override {
+        return _controllerLives[i] ? m_controllers[i] : nullptr;
+    }
     void AssertFound(bool found) const override;
 
   private:

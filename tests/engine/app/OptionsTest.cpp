@@ -48,6 +48,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
     } cases[] = {
         {{"--scene"}, "--scene needs a value"},
         {{"--screenshot-every", "10"}, "--screenshot-every needs a value"},
+        // Empty is not "left out": no default scene, no script-less run, no shots in ".".
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--script", ""}, "--script needs a value, not an empty one"},
+        {{"--screenshot-every", "10", ""}, "--screenshot-every needs a value, not an empty one"},
         {{"--frames", "many"}, "--frames takes a whole number"},
         {{"--frames", "-1"}, "--frames takes a whole number"},
         {{"--dt", "0"}, "--dt takes seconds in (0, 1]"},

@@ -13,8 +13,9 @@ namespace Testing {
 
 using ByteList = std::vector<unsigned char>;
 
+// Byte by byte: a range insert into an empty list trips GCC 12's overflow check at -O3.
 inline void PutTag(ByteList& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(tag[i]));
 }
 inline void PutLE(ByteList& b, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Label.h"
 #include "yamble/chrono/ObservableTimer.h"
 #include "yamble/chrono/PeriodicTimer.h"
 
@@ -16,7 +17,7 @@ namespace {
 // Records what a timer raises, in order.
 struct Recorder {
     explicit Recorder(ObservableTimer& timer) {
-        timer.Progress.Add([this](float p) { events.push_back("p" + std::to_string(p)); });
+        timer.Progress.Add([this](float p) { events.push_back(Testing::Label("p", p)); });
         timer.OnDone.Add([this] { events.push_back("done"); });
         timer.OnReset.Add([this] { events.push_back("reset"); });
     }
@@ -25,7 +26,7 @@ struct Recorder {
 };
 
 std::string P(float p) {
-    return "p" + std::to_string(p);
+    return Testing::Label("p", p);
 }
 
 }  // namespace

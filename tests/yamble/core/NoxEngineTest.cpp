@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "HeadlessRun.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Scene.h"
 #include "yamble/core/NoxEngine.h"
 #include "yamble/core/SceneStarter.h"
 
@@ -39,6 +41,11 @@ struct RecordingSystem : Engine::Component, ISystem {
     }
 };
 struct SpecialSystem : RecordingSystem {};
+
+// Records that its object was woken.
+struct WakeProbe : Engine::Component {
+    void Awake() override { g_calls.push_back(Object().name + ".Awake"); }
+};
 
 struct RecordingController : Engine::Component, ISceneController {
     std::string id;
@@ -84,11 +91,34 @@ class NoxEngineTest : public testing::Test {
         Engine::ComponentTypes::Register<SpecialSystem>("TestSpecialSystem");
         Engine::ComponentTypes::Register<RecordingController>("TestController");
         Engine::ComponentTypes::Register<Listener>("TestListener");
+        Engine::ComponentTypes::Register<WakeProbe>("TestWakeProbe");
         g_calls.clear();
         g_initial.clear();
     }
+    std::vector<std::string> PersistentRoots() {
+        std::vector<std::string> names;
+        for (auto& r : run.rt.scenes.Persistent().Roots()) names.push_back(r->name);
+        return names;
+    }
     Testing::HeadlessRun run;
 };
+
+namespace {
+
+// A scene whose engine sits inside its canvas, between the canvas's other pieces.
+const char* kNestedEngineScene = R"({
+  "format": 1,
+  "objects": [
+    { "name": "Canvas", "components": [{ "type": "TestWakeProbe" }], "children": [
+        { "name": "Engine", "components": [{ "type": "NoxEngine", "m_systemTemplates": ["@Templates/A"] }] },
+        { "name": "Label", "components": [{ "type": "TestWakeProbe" }] },
+        { "name": "Starter", "components": [{ "type": "SceneStarter" }] } ] },
+    { "name": "Templates", "active": false, "children": [
+        { "name": "A", "components": [{ "type": "TestSystem", "id": "A" }] } ] }
+  ]
+})";
+
+}  // namespace
 
 TEST_F(NoxEngineTest, SystemsAreAllInitialisedThenAllStartedThenUpdatedInTemplateOrder) {
     ASSERT_TRUE(run.Load("Game", kGameScene));
@@ -173,4 +203,78 @@ TEST_F(NoxEngineTest, AnUnloadedScenePieceIsNeverCalledBackBySystems) {
     EXPECT_EQ(hits, 0);  // unloaded before the report
     ASSERT_TRUE(run.Load("Other", R"({"format": 1, "objects": []})"));
     EXPECT_EQ(hits, 0);
+}
+
+TEST_F(NoxEngineTest, ANestedEngineTakesOnlyItsOwnObjectIntoLaterScenes) {
+    ASSERT_TRUE(run.Load("Game", kNestedEngineScene));
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "Label.Awake"), g_calls.end())
+        << "the piece after the engine was not woken";
+    NoxEngine* engine = NoxEngine::Instance();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"Engine"}));
+
+    ASSERT_TRUE(run.Load("Next", R"({"format": 1, "objects": []})"));
+    run.Frames(1);
+    EXPECT_EQ(NoxEngine::Instance(), engine);
+    EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"Engine"}));
+    EXPECT_EQ(run.rt.scenes.FindComponent<SceneStarter>(true), nullptr);
+    EXPECT_EQ(engine->GetSystem<RecordingSystem>()->id, "A");
+}
+
+TEST_F(NoxEngineTest, ADuplicateEngineRemovesOnlyItsOwnObject) {
+    ASSERT_TRUE(run.Load("Game", kGameScene));
+    NoxEngine* first = NoxEngine::Instance();
+    ASSERT_TRUE(run.Load("Nested", kNestedEngineScene));
+    run.Frames(1);
+    EXPECT_EQ(NoxEngine::Instance(), first);
+    EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"Engine"}));
+    Engine::Scene& nested = run.rt.scenes.Active();
+    EXPECT_EQ(nested.Find("Canvas/Engine"), nullptr);
+    EXPECT_NE(nested.Find("Canvas/Label"), nullptr);
+    EXPECT_NE(nested.Find("Canvas/Starter"), nullptr);
+
+    ASSERT_TRUE(run.Load("Next", R"({"format": 1, "objects": []})"));
+    EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"Engine"}));
+    EXPECT_EQ(run.rt.scenes.FindComponent<SceneStarter>(true), nullptr);
+}
+
+TEST_F(NoxEngineTest, ControllersWhoseObjectDiedAreNoLongerFound) {
+    ASSERT_TRUE(run.Load("Game", kGameScene));
+    run.Frames(1);
+    Engine::Scene& scene = run.rt.scenes.Active();
+    auto* starter = scene.Find("Starter")->GetComponent<SceneStarter>();
+    auto* game = scene.Find("Game")->GetComponent<RecordingController>();
+    scene.Find("Menu")->Destroy();
+    run.Frames(1);  // the menu's object goes at the end of the frame
+    EXPECT_EQ(starter->GetController<RecordingController>(false), game);
+    scene.Find("Game")->Destroy();
+    run.Frames(1);
+    EXPECT_EQ(starter->GetController<RecordingController>(false), nullptr);
+}
+
+TEST_F(NoxEngineTest, AMissedLookupAssertsInDebugBuildsOnlyWhenAsked) {
+    ASSERT_TRUE(run.Load("Game", kGameScene));
+    run.Frames(1);
+    NoxEngine* engine = NoxEngine::Instance();
+    auto* starter = run.rt.scenes.Active().Find("Starter")->GetComponent<SceneStarter>();
+#ifdef NDEBUG
+    const bool debug = false;
+#else
+    const bool debug = true;
+#endif
+    struct Case {
+        const char* lookup;
+        bool assertIfNull;
+    };
+    for (const Case& c : {Case{"system", false}, Case{"system", true}, Case{"controller", false},
+                          Case{"controller", true}}) {
+        SCOPED_TRACE(std::string(c.lookup) + (c.assertIfNull ? " asserting" : " quiet"));
+        run.rt.log.Clear();
+        const bool found = std::string(c.lookup) == "system"
+                               ? engine->GetSystem<RecordingController>(c.assertIfNull) != nullptr
+                               : starter->GetController<SpecialSystem>(c.assertIfNull) != nullptr;
+        EXPECT_FALSE(found);
+        const std::string message = std::string(c.lookup) + " not found";
+        EXPECT_EQ(run.rt.log.Contains(message), debug && c.assertIfNull);
+    }
 }

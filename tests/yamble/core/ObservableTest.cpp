@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Label.h"
 #include "yamble/core/CMessenger.h"
 #include "yamble/core/YConditional.h"
 #include "yamble/core/YObservable.h"
@@ -30,10 +31,10 @@ TEST(YObservable, SubscribersJoiningDuringANotificationHearOnlyLaterOnes) {
     std::vector<std::string> heard;
     bool joined = false;
     o.Subscribe([&](int v) {
-        heard.push_back("a" + std::to_string(v));
+        heard.push_back(Testing::Label("a", v));
         if (!joined) {
             joined = true;
-            o.Subscribe([&](int w) { heard.push_back("b" + std::to_string(w)); });
+            o.Subscribe([&](int w) { heard.push_back(Testing::Label("b", w)); });
         }
     });
     o.Next(1);
@@ -45,8 +46,8 @@ TEST(YConditional, RaisesOncePerChangedPositionAfterUpdatingIt) {
     YObservable<int> w(800), h(600);
     YConditional<int> c({&w, &h});
     std::vector<std::string> order;
-    w.Subscribe([&](int v) { order.push_back("w" + std::to_string(v)); });
-    h.Subscribe([&](int v) { order.push_back("h" + std::to_string(v)); });
+    w.Subscribe([&](int v) { order.push_back(Testing::Label("w", v)); });
+    h.Subscribe([&](int v) { order.push_back(Testing::Label("h", v)); });
     c.OnChange.Add([&] { order.push_back("change"); });
 
     struct Case {

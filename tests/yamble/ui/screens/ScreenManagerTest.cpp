@@ -26,14 +26,12 @@ class FakeStarter : public Yamble::Core::ISceneStarter {
     Yamble::Core::StartSceneController& OnStartSceneController() override { return _start; }
 
   protected:
-    const std::vector<Yamble::Core::ISceneController*>& Controllers() const override {
-        return _controllers;
-    }
+    std::size_t ControllerCount() const override { return 0; }
+    Yamble::Core::ISceneController* LiveController(std::size_t) const override { return nullptr; }
     void AssertFound(bool) const override {}
 
   private:
     Yamble::Core::StartSceneController _start;
-    std::vector<Yamble::Core::ISceneController*> _controllers;
 };
 
 // A canvas-group fade over 0.2 s; a flipped one starts from the other end.
