@@ -3,6 +3,10 @@
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
 #include "quendle/dunkora/DKSystem.h"
+#include "quendle/food/QDBackground.h"
+#include "quendle/food/QDBtnBase.h"
+#include "quendle/food/QDFingerTutor.h"
+#include "quendle/food/QDInstructions.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -18,6 +22,10 @@ void RegisterComponents() {
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
     ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
     ComponentTypes::Register<Dunkora::DKSystem>("DKSystem");
+    ComponentTypes::Register<Food::QDInstructions>("QDInstructions");
+    ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
+    ComponentTypes::Register<Food::QDBackground>("QDBackground");
+    ComponentTypes::Register<Food::QDBtnBase>("QDBtnBase");
 }
 
 }  // namespace Quendle

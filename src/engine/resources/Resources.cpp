@@ -167,6 +167,13 @@ void Resources::Unload(std::string_view path) {
     std::erase_if(m_fonts, [&](const auto& entry) { return entry.first.starts_with(key + "@"); });
 }
 
+void Resources::UnloadUnused() {
+    const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(m_sprites, unused);
+    std::erase_if(m_clips, unused);
+    std::erase_if(m_fonts, unused);
+}
+
 void Resources::UnloadAll() {
     m_sprites.clear();
     m_clips.clear();

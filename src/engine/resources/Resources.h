@@ -68,6 +68,8 @@ class Resources {
 
     void Unload(std::string_view path);
     void UnloadAll();
+    // Forgets what nothing but the cache holds.
+    void UnloadUnused();
     // Quiet lookups: no log line when missing (pieces that probe optional sprites).
     SpritePtr TryLoadSprite(std::string_view path);
 

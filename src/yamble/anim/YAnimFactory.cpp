@@ -28,12 +28,17 @@ constexpr PulseStep kPulse[] = {
 
 std::unique_ptr<PulseSequence> YAnimFactory::Pulse(float timeMultiplier, int count,
                                                    Tween::Easing easing) {
+    return std::make_unique<PulseSequence>(PulseSteps(timeMultiplier, count, easing), true);
+}
+
+std::vector<PulseSequence::Step> YAnimFactory::PulseSteps(float timeMultiplier, int count,
+                                                          Tween::Easing easing) {
     std::vector<PulseSequence::Step> steps;
     for (int i = 0; i < count; ++i)
         for (const PulseStep& s : kPulse)
             steps.push_back(std::make_shared<InterpolationVec2>(
                 Timing(s.duration * timeMultiplier, 0.0f, easing, 0), s.from, s.to, false));
-    return std::make_unique<PulseSequence>(std::move(steps), true);
+    return steps;
 }
 
 std::unique_ptr<ShakeSequence> YAnimFactory::Shake(float duration, float rotation, int count,

@@ -47,6 +47,13 @@ class COneShot {
         if (done) done();
     }
 
+    // Drops the running animation without its completion.
+    void Stop() {
+        _anim.reset();
+        _onDone = nullptr;
+        _ended = false;
+    }
+
     bool IsRunning() const { return _anim.has_value(); }
 
   private:
