@@ -1,13 +1,13 @@
 // Audio clips of the resource cache. With a mixer open a clip is decoded into the mixer's
 // format and its length comes from the samples; without one (headless runs, no device) the
 // length is read from the file, so a clip lasts the same either way.
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <utility>
 
 #include "engine/audio/ClipLength.h"
+#include "engine/backend/sdl/ClipFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileText.h"
 #include "engine/platform/FolderListing.h"
@@ -26,23 +26,9 @@ bool IsClipFile(const fs::path& file) {
            kClipExtensions.end();
 }
 
-// Decodes with the open mixer; the length counts the converted sample frames.
 bool DecodeWithMixer(AudioClip& clip, const std::string& file, std::string& problem) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    // The stream stays ours: the mixer leaks it on some damaged files when told to close it.
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
-    if (stream) SDL_RWclose(stream);
-    if (!chunk) {
-        problem = Mix_GetError();
-        return false;
-    }
-    const double frameBytes = double(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
-    clip.chunk = chunk;
-    clip.length = float(chunk->alen / frameBytes / frequency);
-    return true;
+    clip.chunk = DecodeClip(file, clip.length, problem);
+    return clip.chunk != nullptr;
 }
 
 bool ReadLength(AudioClip& clip, const std::string& file, std::string& problem) {
@@ -58,10 +44,6 @@ bool ReadLength(AudioClip& clip, const std::string& file, std::string& problem) 
     return true;
 }
 
-bool MixerOpen() {
-    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
-}
-
 ClipPtr OpenClip(const std::string& path, const std::string& file, std::string& problem) {
     auto clip = std::make_shared<AudioClip>();
     clip->path = path;
@@ -74,7 +56,7 @@ ClipPtr OpenClip(const std::string& path, const std::string& file, std::string& 
 }  // namespace
 
 AudioClip::~AudioClip() {
-    if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    FreeClip(chunk);
 }
 
 ClipPtr Resources::LoadClip(std::string_view path) {

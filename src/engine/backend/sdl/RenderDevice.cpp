@@ -1,16 +1,19 @@
 #include "engine/render/RenderDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/backend/sdl/TextRaster.h"
 #include "engine/render/GeometryClip.h"
+#include "engine/resources/ImageCodec.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
@@ -313,21 +316,23 @@ bool RenderDevice::ReadPixels(std::vector<unsigned char>& rgba, int& width, int&
 }
 
 bool RenderDevice::SavePng(const std::string& path, std::string& error) {
-    std::vector<unsigned char> rgba;
-    int w = 0, h = 0;
-    if (!ReadPixels(rgba, w, h)) {
+    Texture frame;
+    if (!ReadPixels(frame.rgba, frame.width, frame.height)) {
         error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }
+    std::vector<unsigned char> png;
+    if (!EncodePng(frame, png, error)) return false;
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) error = std::string("cannot write ") + path + ": " + SDL_GetError();
-    SDL_FreeSurface(surface);
-    return ok;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (!file.flush()) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Engine

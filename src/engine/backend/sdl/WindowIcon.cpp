@@ -1,11 +1,11 @@
 #include "engine/backend/sdl/WindowIcon.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/resources/ImageCodec.h"
 
 namespace Engine {
 
@@ -44,7 +44,15 @@ Surface Shrink(Surface picture) {
 
 void SetWindowIcon(SDL_Window* window, const std::string& contentDir, Log& log) {
     const std::string file = contentDir + kIconSprite;
-    Surface loaded(IMG_Load(file.c_str()));
+    Texture decoded;
+    std::string error;
+    if (!DecodeImageFile(file, decoded, error)) {
+        log.Warning("no window icon: " + error);
+        return;
+    }
+    Surface loaded(SDL_CreateRGBSurfaceWithFormatFrom(decoded.rgba.data(), decoded.width,
+                                                      decoded.height, 32, decoded.width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32));
     Surface picture(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                            : nullptr);
     Surface icon = Shrink(std::move(picture));

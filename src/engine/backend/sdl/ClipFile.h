@@ -1,0 +1,14 @@
+#pragma once
+// Sound files decoded by the open mixer, for the resource cache: sample data is opaque
+// outside the backend, so the cache needs no SDL header.
+#include <string>
+
+namespace Engine {
+
+// True once a mixer runs (a window run with audio); headless runs only read lengths.
+bool MixerOpen();
+// The mixer's sample data and its length in seconds; null with `problem` set.
+void* DecodeClip(const std::string& file, float& length, std::string& problem);
+void FreeClip(void* chunk);
+
+}  // namespace Engine
