@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a debug build, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Benchmarks are built (release) but not run.
+# Builds and runs every test: a debug build, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a plain optimised build (the compiler warns differently at
+# -O3) with the benchmarks, which are built but not run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -13,6 +14,7 @@ for preset in debug asan-ubsan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-echo "== benchmarks build"
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs"
+echo "== plain release, with benchmarks"
+cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/plain -j "$jobs"
+ctest --test-dir build/plain -j "$jobs" --output-on-failure

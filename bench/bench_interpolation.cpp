@@ -93,18 +93,6 @@ float StepTweeny(TweenyFloat& t) {
     return t.step(kDtMs);
 }
 
-// Warms the interpolations up, then times `frame` with the results kept alive in `sink`.
-template <class F>
-void MeasureFrames(benchmark::State& state, F& frame, std::vector<float>& sink) {
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(sink.data());
-    }
-    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
-}
-
 // The blend of every interpolation, read back by its owner.
 void BM_InterpolationFloatUpdate(benchmark::State& state) {
     OurFloats lerps = MakeOurs(OurEasing(state.range(0)));
@@ -116,7 +104,7 @@ void BM_InterpolationFloatUpdate(benchmark::State& state) {
             *out++ = lerp->Lerp();
         }
     };
-    MeasureFrames(state, frame, sink);
+    Bench::MeasureFrames(state, frame, sink, kWarmFrames);
 }
 
 void BM_TweenyStep(benchmark::State& state) {
@@ -126,7 +114,7 @@ void BM_TweenyStep(benchmark::State& state) {
         float* out = sink.data();
         for (TweenyFloat& t : tweens) *out++ = StepTweeny(t);
     };
-    MeasureFrames(state, frame, sink);
+    Bench::MeasureFrames(state, frame, sink, kWarmFrames);
 }
 
 // The same, with the blend handed to a subscriber the way owners usually apply it.
@@ -138,7 +126,7 @@ void BM_InterpolationFloatAutoLerp(benchmark::State& state) {
     auto frame = [&] {
         for (std::optional<InterpolationFloat>& lerp : lerps) lerp->UpdateAutoLerp(kDt);
     };
-    MeasureFrames(state, frame, sink);
+    Bench::MeasureFrames(state, frame, sink, kWarmFrames);
 }
 
 void BM_TweenyStepCallback(benchmark::State& state) {
@@ -152,7 +140,7 @@ void BM_TweenyStepCallback(benchmark::State& state) {
     auto frame = [&] {
         for (TweenyFloat& t : tweens) StepTweeny(t);
     };
-    MeasureFrames(state, frame, sink);
+    Bench::MeasureFrames(state, frame, sink, kWarmFrames);
 }
 
 // The fastest repetition is the least disturbed by other work on the machine.

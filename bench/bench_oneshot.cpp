@@ -22,17 +22,6 @@ constexpr int kWarmFrames = 120;
 constexpr float kDt = 1.0f / 60;
 constexpr float kDuration = 1e6f;  // none ends while measured
 
-template <class F>
-void MeasureFrames(benchmark::State& state, F& frame, std::vector<float>& sink) {
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const long before = Bench::AllocationCount();
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(sink.data());
-    }
-    Bench::ReportAllocsPerFrame(state, Bench::AllocationCount() - before);
-}
-
 void BM_BareInterpolation(benchmark::State& state) {
     std::vector<std::optional<InterpolationFloat>> lerps(kCount);
     std::vector<float> sink(kCount);
@@ -43,7 +32,7 @@ void BM_BareInterpolation(benchmark::State& state) {
     auto frame = [&] {
         for (auto& lerp : lerps) lerp->UpdateAutoLerp(kDt);
     };
-    MeasureFrames(state, frame, sink);
+    Bench::MeasureFrames(state, frame, sink, kWarmFrames);
 }
 
 void BM_OneShot(benchmark::State& state) {
@@ -56,7 +45,7 @@ void BM_OneShot(benchmark::State& state) {
     auto frame = [&] {
         for (auto& fade : fades) fade.Update(kDt);
     };
-    MeasureFrames(state, frame, sink);
+    Bench::MeasureFrames(state, frame, sink, kWarmFrames);
 }
 
 }  // namespace

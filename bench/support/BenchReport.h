@@ -6,10 +6,25 @@
 #include <cstdio>
 #include <vector>
 
+#include "AllocCounter.h"
+
 namespace Bench {
 
 // The "allocs_per_frame" counter: allocations per benchmark iteration.
 void ReportAllocsPerFrame(benchmark::State& state, long allocs);
+
+// Warms up with `warmFrames` calls of `frame`, then times it with its results kept alive in
+// `sink`, counting allocations per frame.
+template <class F, class Sink>
+void MeasureFrames(benchmark::State& state, F& frame, Sink& sink, int warmFrames) {
+    for (int i = 0; i < warmFrames; ++i) frame();
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(sink.data());
+    }
+    ReportAllocsPerFrame(state, AllocationCount() - before);
+}
 
 // Shows the runs the way the harness's flags ask (--benchmark_format, --benchmark_color, ...;
 // the library itself writes --benchmark_out) and prints a summary of its own once they are

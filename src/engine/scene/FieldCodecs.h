@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Label.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Fields.h"
@@ -246,7 +247,7 @@ struct NestedChecks<std::vector<T>, std::enable_if_t<NestedChecks<T>::kAny>> {
     static constexpr bool kAny = true;
     static void Run(const std::vector<T>& v, SceneCheck& check) {
         for (std::size_t i = 0; i < v.size(); ++i)
-            check.Within("[" + std::to_string(i) + "]", [&] { NestedChecks<T>::Run(v[i], check); });
+            check.Within(Label("[", i, "]"), [&] { NestedChecks<T>::Run(v[i], check); });
     }
 };
 

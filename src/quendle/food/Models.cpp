@@ -1,5 +1,6 @@
 #include "quendle/food/Models.h"
 
+#include "engine/core/Label.h"
 #include "quendle/food/Extensions.h"
 
 namespace Quendle::Food {
@@ -7,7 +8,7 @@ namespace Quendle::Food {
 std::vector<DecorItemModel> ScrollSelectionResourceModel::GetModels() const {
     std::vector<DecorItemModel> items;
     for (std::int32_t i = 1; i <= count; ++i) {
-        const std::string name = "_" + std::to_string(i);
+        const std::string name = Engine::Label("_", i);
         items.push_back({name, id, Extensions::GetSpriteFromFolder(resourceFolder, name, true)});
     }
     return items;

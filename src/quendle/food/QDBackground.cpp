@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Runtime.h"
+#include "engine/core/Label.h"
 #include "quendle/food/Extensions.h"
 #include "yamble/extensions/ImageExtensions.h"
 #include "yamble/food/YFGameController.h"
@@ -35,7 +36,7 @@ void QDBackground::SetById(const std::string& id) {
 
 void QDBackground::SetNext() {
     _curBgIdx = _curBgIdx + 1 < bgCount ? _curBgIdx + 1 : 1;
-    SetById("_" + std::to_string(_curBgIdx));
+    SetById(Engine::Label("_", _curBgIdx));
 }
 
 }  // namespace Quendle::Food

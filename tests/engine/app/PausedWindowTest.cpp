@@ -45,8 +45,8 @@ class PausedWindow : public testing::Test {
         box.AddComponent<Engine::Image>();
         auto& probe = box.AddComponent<Testing::AllHandlers>();
         probe.journal = &journal;
-        probe.label = "A";
-        Frame();  // whatever the window system said on opening
+        probe.label = std::string("A");  // assigning the literal draws a false -Wrestrict at -O3
+        Frame();                         // whatever the window system said on opening
     }
     void TearDown() override {
         rt.reset();

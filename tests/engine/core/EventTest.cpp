@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Label.h"
 #include "engine/core/Event.h"
+#include "engine/core/Label.h"
 
 using Engine::Event;
 using Engine::Lifetime;
@@ -13,9 +13,9 @@ using Engine::Lifetime;
 TEST(Event, RunsInSubscriptionOrderAndTwiceWhenAddedTwice) {
     Event<int> ev;
     std::vector<std::string> calls;
-    auto a = [&](int v) { calls.push_back(Testing::Label("a", v)); };
+    auto a = [&](int v) { calls.push_back(Engine::Label("a", v)); };
     ev.Add(a);
-    ev.Add([&](int v) { calls.push_back(Testing::Label("b", v)); });
+    ev.Add([&](int v) { calls.push_back(Engine::Label("b", v)); });
     ev.Add(a);
     ev.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a1"}));

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Label.h"
+#include "engine/core/Label.h"
 #include "yamble/chrono/ObservableTimer.h"
 #include "yamble/chrono/PeriodicTimer.h"
 
@@ -17,7 +17,7 @@ namespace {
 // Records what a timer raises, in order.
 struct Recorder {
     explicit Recorder(ObservableTimer& timer) {
-        timer.Progress.Add([this](float p) { events.push_back(Testing::Label("p", p)); });
+        timer.Progress.Add([this](float p) { events.push_back(Engine::Label("p", p)); });
         timer.OnDone.Add([this] { events.push_back("done"); });
         timer.OnReset.Add([this] { events.push_back("reset"); });
     }
@@ -26,7 +26,7 @@ struct Recorder {
 };
 
 std::string P(float p) {
-    return Testing::Label("p", p);
+    return Engine::Label("p", p);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Label.h"
+#include "engine/core/Label.h"
 #include "yamble/core/CMessenger.h"
 #include "yamble/core/YConditional.h"
 #include "yamble/core/YObservable.h"
@@ -31,10 +31,10 @@ TEST(YObservable, SubscribersJoiningDuringANotificationHearOnlyLaterOnes) {
     std::vector<std::string> heard;
     bool joined = false;
     o.Subscribe([&](int v) {
-        heard.push_back(Testing::Label("a", v));
+        heard.push_back(Engine::Label("a", v));
         if (!joined) {
             joined = true;
-            o.Subscribe([&](int w) { heard.push_back(Testing::Label("b", w)); });
+            o.Subscribe([&](int w) { heard.push_back(Engine::Label("b", w)); });
         }
     });
     o.Next(1);
@@ -46,8 +46,8 @@ TEST(YConditional, RaisesOncePerChangedPositionAfterUpdatingIt) {
     YObservable<int> w(800), h(600);
     YConditional<int> c({&w, &h});
     std::vector<std::string> order;
-    w.Subscribe([&](int v) { order.push_back(Testing::Label("w", v)); });
-    h.Subscribe([&](int v) { order.push_back(Testing::Label("h", v)); });
+    w.Subscribe([&](int v) { order.push_back(Engine::Label("w", v)); });
+    h.Subscribe([&](int v) { order.push_back(Engine::Label("h", v)); });
     c.OnChange.Add([&] { order.push_back("change"); });
 
     struct Case {
