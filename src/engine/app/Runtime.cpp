@@ -52,6 +52,8 @@ bool Runtime::Frame(float dt) {
     m_backend->Poll(m_input, m_window);
     if (m_window.quit) return false;
     if (m_window.suspended != wasSuspended) Audio().Pause(m_window.suspended);
+    // The release of a press held while focus goes never reaches us: end it now.
+    if (m_window.suspended && !wasSuspended) events.Reset();
     if (m_window.suspended) {
         m_injected.clear();
         Pause();

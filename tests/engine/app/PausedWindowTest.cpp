@@ -107,6 +107,20 @@ TEST_F(PausedWindow, TheClickThatFocusesTheWindowIsATap) {
     EXPECT_EQ(journal.Joined(), "A:down A:up A:click");
 }
 
+TEST_F(PausedWindow, APressHeldWhileFocusGoesEndsWithoutAClick) {
+    Button(SDL_MOUSEBUTTONDOWN, 200, 150);
+    Frame();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);  // its release goes to another window
+    Frame();
+    EXPECT_EQ(journal.Joined(), "A:down A:up");
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frame();
+    Button(SDL_MOUSEBUTTONDOWN, 200, 150);
+    Button(SDL_MOUSEBUTTONUP, 200, 150);
+    Frame();
+    EXPECT_EQ(journal.Joined(), "A:down A:up A:down A:up A:click");
+}
+
 TEST_F(PausedWindow, AMinimisedWindowStaysPaused) {
     Window(SDL_WINDOWEVENT_MINIMIZED);
     Frame();
