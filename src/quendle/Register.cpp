@@ -3,6 +3,9 @@
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
 #include "quendle/dunkora/DKSystem.h"
+#include "quendle/dunkora/QDLoader.h"
+#include "quendle/dunkora/QDSceneLoader.h"
+#include "quendle/food/QDGameController.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -18,6 +21,9 @@ void RegisterComponents() {
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
     ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
     ComponentTypes::Register<Dunkora::DKSystem>("DKSystem");
+    ComponentTypes::Register<Dunkora::QDSceneLoader>("QDSceneLoader");
+    ComponentTypes::Register<Dunkora::QDLoader>("QDLoader");
+    ComponentTypes::Register<Food::QDGameController>("QDGameController");
 }
 
 }  // namespace Quendle
