@@ -12,6 +12,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneChecker.h"
+#include "quendle/food/Flavors.h"
 #include "yamble/utils/AppSettings.h"
 
 namespace App {
@@ -81,6 +82,7 @@ int Play(Engine::Runtime& rt, const Options& o) {
     }
     const std::string first = o.scene.empty() ? rt.settings.firstScene : o.scene;
     if (!rt.scenes.LoadScene(first)) return 1;
+    if (!o.flavor.empty()) Quendle::Food::Flavors::SelectOnFirstScene(rt, o.flavor);
 
     int frames = o.frames;
     if (frames < 0 && o.settings.headless && !script) frames = 60;
