@@ -14,6 +14,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneChecker.h"
+#include "quendle/food/Flavors.h"
 #include "yamble/utils/AppSettings.h"
 
 namespace App {
@@ -109,6 +110,7 @@ int Play(Engine::Runtime& rt, const Options& o) {
         if (script->Failed()) return 1;
     }
     const std::string first = o.scene.empty() ? rt.settings.firstScene : o.scene;
+    if (!o.flavor.empty()) Quendle::Food::Flavors::SelectOnFirstScene(rt, o.flavor);
     if (!LoadFirstScene(rt, first)) return 1;
 
     int frames = o.frames;

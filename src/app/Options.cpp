@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "quendle/food/Flavors.h"
+
 namespace App {
 
 const char* Usage() {
@@ -15,6 +17,7 @@ const char* Usage() {
            "  --screenshot PATH        write a PNG of the last frame\n"
            "  --screenshot-every N DIR write a PNG every N frames into DIR\n"
            "  --script FILE            play scripted pointer input\n"
+           "  --flavor ID              the chosen donut flavour (for --scene Game)\n"
            "  --data-dir DIR           where saved files go\n"
            "  --content-dir DIR        the content folder\n"
            "  --platform ios|android|other\n"
@@ -63,6 +66,12 @@ const OptionRule kRules[] = {
     {"--scene", 1, [](Options& o, Values v) { return Text(o.scene, v); }},
     {"--script", 1, [](Options& o, Values v) { return Text(o.script, v); }},
     {"--screenshot", 1, [](Options& o, Values v) { return Text(o.screenshot, v); }},
+    {"--flavor", 1,
+     [](Options& o, Values v) -> Error {
+         namespace Flavors = Quendle::Food::Flavors;
+         if (Flavors::IsKnown(v[0])) return Text(o.flavor, v);
+         return "--flavor takes one of " + Flavors::Listed() + " (not '" + v[0] + "')";
+     }},
     {"--data-dir", 1, [](Options& o, Values v) { return Text(o.settings.dataDir, v); }},
     {"--content-dir", 1, [](Options& o, Values v) { return Text(o.settings.contentDir, v); }},
     {"--frames", 1,

@@ -17,6 +17,7 @@ struct Options {
     int screenshotEvery = 0;
     std::string screenshotDir;
     std::string script;
+    std::string flavor;  // empty: the flavour selection chooses
     bool checkScenes = false;
     bool help = false;
 };

@@ -3,9 +3,12 @@
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
 #include "quendle/dunkora/DKSystem.h"
+#include "quendle/dunkora/QDLoader.h"
+#include "quendle/dunkora/QDSceneLoader.h"
 #include "quendle/food/QDBackground.h"
 #include "quendle/food/QDBtnBase.h"
 #include "quendle/food/QDFingerTutor.h"
+#include "quendle/food/QDGameController.h"
 #include "quendle/food/QDInstructions.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
@@ -26,6 +29,9 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
     ComponentTypes::Register<Food::QDBackground>("QDBackground");
     ComponentTypes::Register<Food::QDBtnBase>("QDBtnBase");
+    ComponentTypes::Register<Dunkora::QDSceneLoader>("QDSceneLoader");
+    ComponentTypes::Register<Dunkora::QDLoader>("QDLoader");
+    ComponentTypes::Register<Food::QDGameController>("QDGameController");
 }
 
 }  // namespace Quendle

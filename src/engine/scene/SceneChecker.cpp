@@ -25,6 +25,28 @@ std::vector<std::string> CheckSceneText(const std::string& fileName, std::string
     return std::move(ctx.problems);
 }
 
+// Every content/**/*.object.json, in path order: scenes that name a template leave its own
+// problems to this pass, so each is reported once.
+static void CheckTemplates(const std::string& contentDir, Resources* resources,
+                           std::vector<std::string>& problems) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(contentDir, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().filename().string().ends_with(".object.json")) files.push_back(it->path());
+    if (ec) problems.push_back(contentDir + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        const std::string label = fs::relative(f, contentDir).generic_string();
+        LoadContext ctx(label, resources);
+        ctx.checkOnly = true;
+        Scene scratch("(check)");
+        BuildTemplateFile(f.string(), label, scratch, nullptr, ctx);
+        for (auto& p : ctx.problems) problems.push_back(std::move(p));
+    }
+}
+
 std::vector<std::string> CheckAllScenes(const std::string& contentDir, Resources* resources) {
     const FolderListing listing = ListFiles(contentDir + "/scenes", false);
     std::vector<std::string> problems;
@@ -40,6 +62,7 @@ std::vector<std::string> CheckAllScenes(const std::string& contentDir, Resources
         }
         for (auto& p : CheckSceneText(label, *text, resources)) problems.push_back(std::move(p));
     }
+    CheckTemplates(contentDir, resources, problems);
     for (auto& p : DataAssets::CheckAll(contentDir, resources)) problems.push_back(std::move(p));
     return problems;
 }

@@ -1,9 +1,12 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FileText.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentType.h"
 
 namespace Engine {
@@ -87,10 +90,52 @@ static void BuildComponent(const json& j, SceneObject& obj, LoadContext& ctx) {
     ctx.field.clear();
 }
 
+// The template files whose objects are being built, outermost first.
+static std::vector<std::string>& TemplatesBeingBuilt() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+// An entry that names an object template: a copy of the template file's object. The scene
+// checker reports a template's own problems once, from the file; here it only needs the
+// copy, so that references into it resolve.
+static void BuildTemplateEntry(const json& j, Scene& scene, SceneObject* parent, LoadContext& ctx) {
+    for (auto& [key, v] : j.items())
+        if (key != "template") {
+            ctx.field = key;
+            ctx.Problem("unknown field (an entry that names a template takes nothing else)");
+        }
+    ctx.field = "template";
+    const json& path = j["template"];
+    Resources* resources = ctx.GetResources();
+    if (!path.is_string()) {
+        ctx.Problem("wrong type, expected an object template path");
+    } else if (ctx.depth == kMaxObjectDepth) {
+        ctx.Problem("nested deeper than " + std::to_string(kMaxObjectDepth) + " objects, left out");
+    } else if (const std::string file =
+                   resources ? resources->FindFile(path.get<std::string>(), {".object.json"})
+                             : std::string();
+               file.empty()) {
+        ctx.Problem("object template not found: " + path.get<std::string>());
+    } else if (const auto& building = TemplatesBeingBuilt();
+               std::find(building.begin(), building.end(), file) != building.end()) {
+        ctx.Problem("template cycle: " + path.get<std::string>() + " contains itself, left out");
+    } else {
+        const std::size_t before = ctx.problems.size();
+        BuildTemplateFile(file, path.get<std::string>() + ".object.json", scene, parent, ctx);
+        if (ctx.checkOnly) ctx.problems.resize(before);
+    }
+    ctx.field.clear();
+}
+
 void BuildObject(const json& j, Scene& scene, SceneObject* parent, LoadContext& ctx) {
     const std::string outerPath = ctx.objectPath;
     if (!j.is_object()) {
         ctx.Problem("object entry is not an object");
+        return;
+    }
+    if (j.contains("template")) {
+        BuildTemplateEntry(j, scene, parent, ctx);
         return;
     }
     const auto nameEntry = j.find("name");
@@ -175,6 +220,32 @@ void ResolveRefs(LoadContext& ctx, const std::vector<SceneObject*>& roots) {
                                    ref.expected + " there");
     }
     ctx.refs.clear();
+}
+
+SceneObject* BuildTemplateFile(const std::string& file, const std::string& label, Scene& scene,
+                               SceneObject* parent, LoadContext& outer) {
+    const json j = json::parse(ReadWholeFile(file).value_or(""), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        outer.problems.push_back(label +
+                                 ": (template): not an object template (expected one JSON object)");
+        return nullptr;
+    }
+    std::vector<std::string>& building = TemplatesBeingBuilt();
+    LoadContext ctx(label, outer.GetResources());
+    ctx.checkOnly = outer.checkOnly;
+    ctx.depth = outer.depth;
+    auto built = [&] { return parent ? parent->ChildCount() : scene.Roots().size(); };
+    const std::size_t before = built();
+    building.push_back(file);
+    BuildObject(j, scene, parent, ctx);
+    building.pop_back();
+    // Nothing is built when the object is itself an entry naming a template that is left out.
+    SceneObject* made = built() == before ? nullptr
+                        : parent          ? parent->Child(parent->ChildCount() - 1)
+                                          : scene.Roots().back().get();
+    if (made) ResolveRefs(ctx, {made});
+    for (auto& p : ctx.problems) outer.problems.push_back(std::move(p));
+    return made;
 }
 
 }  // namespace Engine

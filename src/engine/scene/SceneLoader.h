@@ -5,10 +5,12 @@
 //             "anchoredPosition", "sizeDelta", "pivot", "rotation" (z or [x, y, z]),
 //             "scale" ([x, y] or [x, y, z]) }, "components": [ { "type", fields... } ],
 //             "children": [ object, ... ] }
+//           | { "template": "objects/Engine" }   (a copy of that object template file)
 // Problems are collected as "file: object path: field: problem"; a broken part is skipped and
 // the rest still loads.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +30,10 @@ std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, 
 void BuildObject(const nlohmann::json& j, Scene& scene, SceneObject* parent, LoadContext& ctx);
 // Resolves the references collected while building, against these roots.
 void ResolveRefs(LoadContext& ctx, const std::vector<SceneObject*>& roots);
+// Builds the one object of an object template file under `parent` (a root of `scene` when
+// null), its references resolved inside it. Problems go to `outer` under `label`; null when
+// the file holds no object.
+SceneObject* BuildTemplateFile(const std::string& file, const std::string& label, Scene& scene,
+                               SceneObject* parent, LoadContext& outer);
 
 }  // namespace Engine

@@ -1,9 +1,6 @@
 #include "engine/scene/Templates.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
-#include "engine/platform/FileText.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -30,16 +27,8 @@ SceneObject* Templates::Read(const std::string& path) {
         m_log.Error("object template not found: " + path);
         return nullptr;
     }
-    const nlohmann::json j =
-        nlohmann::json::parse(ReadWholeFile(file).value_or(""), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        m_log.Error(file + ": (template): not an object template (expected one JSON object)");
-        return nullptr;
-    }
     LoadContext ctx(file, &m_resources);
-    BuildObject(j, m_scene, &m_holder, ctx);
-    SceneObject* made = m_holder.Child(m_holder.ChildCount() - 1);
-    ResolveRefs(ctx, {made});
+    SceneObject* made = BuildTemplateFile(file, file, m_scene, &m_holder, ctx);
     for (const std::string& problem : ctx.problems) m_log.Error(problem);
     return made;
 }
