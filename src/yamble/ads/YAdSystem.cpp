@@ -9,6 +9,7 @@ void YAdSystem::StartSystem(Core::NoxEngine& gameEngine) {
         if (AdPool* pool = PoolOf(ad.Type())) pool->Add(ad);
     });
     for (auto* provider : gameEngine.Object().GetComponentsInChildren<YAdsProviderBase>(true)) {
+        if (gameEngine.IsInSystemTemplate(provider->Object())) continue;
         provider->InitAdsProvider(*this);
         _adsProviders.emplace_back(provider);
     }

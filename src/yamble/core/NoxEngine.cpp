@@ -60,6 +60,13 @@ void NoxEngine::ReportMissingSystem() const {
     Assert::Null(static_cast<const ISystem*>(nullptr), &Object(), "system not found");
 }
 
+bool NoxEngine::IsInSystemTemplate(const Engine::SceneObject& object) const {
+    for (const Engine::SceneObject* o = &object; o; o = o->Parent())
+        for (const auto& tpl : m_systemTemplates)
+            if (tpl.Get() == o) return true;
+    return false;
+}
+
 void NoxEngine::HandleSceneLoaded(Engine::Scene& scene) {
     OnChangeScene.Invoke(ChangeSceneEv{_isInitialScene, &scene});
     _isInitialScene = false;

@@ -42,6 +42,8 @@ class NoxEngine : public Engine::Component {
         return nullptr;
     }
     const std::vector<ISystem*>& Systems() const { return _systems; }
+    // True inside one of the system templates: those are never live, even below this object.
+    bool IsInSystemTemplate(const Engine::SceneObject& object) const;
     YConditional<int>& ScreenSizeChecker() { return *_screenSizeChecker; }
 
     void Awake() override;

@@ -178,6 +178,22 @@ TEST_F(AdSystemTest, FindsProvidersInactiveOnesTooAndAnnouncesThoseThatStart) {
     EXPECT_EQ(started, (Names{"second"}));
 }
 
+// As the game's engine object has them: the templates sit inactive below the engine itself.
+TEST_F(AdSystemTest, AProviderInsideASystemTemplateIsNeverStarted) {
+    const std::string scene = R"({"format": 1, "objects": [
+      { "name": "Engine", "components": [{ "type": "NoxEngine", "m_systemTemplates": ["@Engine/Systems/Ads"] }],
+        "children": [{ "name": "Systems", "active": false, "children": [
+          { "name": "Ads", "components": [{ "type": "QDAdsSystem" }], "children": [ )" +
+                              Provider("TestAdsProvider", Slot("a", 0, AdType::Interstitial)) +
+                              " ] } ] } ] } ]}";
+    ASSERT_TRUE(run.Load("Boot", scene));
+    run.Frames(1);
+    EXPECT_EQ(g_events, (Names{"init a"}));  // the live clone's slot only
+    YAdSystem* ads = NoxEngine::Instance()->GetSystem<YAdSystem>();
+    ASSERT_TRUE(ads);
+    EXPECT_TRUE(ads->Show(AdType::Interstitial, nullptr));
+}
+
 // Plain slots for the pool itself.
 struct PlainAd : IAd {
     PlainAd(AdType t, int p) : type(t), priority(p) { loaded.Value = true; }
