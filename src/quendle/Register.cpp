@@ -5,8 +5,12 @@
 #include "quendle/dunkora/DKSystem.h"
 #include "quendle/food/QDBackground.h"
 #include "quendle/food/QDBtnBase.h"
+#include "quendle/food/QDDonutCutter.h"
+#include "quendle/food/QDDough.h"
 #include "quendle/food/QDFingerTutor.h"
 #include "quendle/food/QDInstructions.h"
+#include "quendle/food/QDPageRolling.h"
+#include "quendle/food/QDRollingPin.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -26,6 +30,11 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
     ComponentTypes::Register<Food::QDBackground>("QDBackground");
     ComponentTypes::Register<Food::QDBtnBase>("QDBtnBase");
+    // The rolling page and its pieces.
+    ComponentTypes::Register<Food::QDPageRolling>("QDPageRolling");
+    ComponentTypes::Register<Food::QDRollingPin>("QDRollingPin");
+    ComponentTypes::Register<Food::QDDough>("QDDough");
+    ComponentTypes::Register<Food::QDDonutCutter>("QDDonutCutter");
 }
 
 }  // namespace Quendle
