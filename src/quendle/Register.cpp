@@ -7,9 +7,13 @@
 #include "quendle/dunkora/QDSceneLoader.h"
 #include "quendle/food/QDBackground.h"
 #include "quendle/food/QDBtnBase.h"
+#include "quendle/food/QDDonutCutter.h"
+#include "quendle/food/QDDough.h"
 #include "quendle/food/QDFingerTutor.h"
 #include "quendle/food/QDGameController.h"
 #include "quendle/food/QDInstructions.h"
+#include "quendle/food/QDPageRolling.h"
+#include "quendle/food/QDRollingPin.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -32,6 +36,11 @@ void RegisterComponents() {
     ComponentTypes::Register<Dunkora::QDSceneLoader>("QDSceneLoader");
     ComponentTypes::Register<Dunkora::QDLoader>("QDLoader");
     ComponentTypes::Register<Food::QDGameController>("QDGameController");
+    // The rolling page and its pieces.
+    ComponentTypes::Register<Food::QDPageRolling>("QDPageRolling");
+    ComponentTypes::Register<Food::QDRollingPin>("QDRollingPin");
+    ComponentTypes::Register<Food::QDDough>("QDDough");
+    ComponentTypes::Register<Food::QDDonutCutter>("QDDonutCutter");
 }
 
 }  // namespace Quendle
