@@ -11,6 +11,12 @@
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
 #include "quendle/layout/QDRootCanvasCompensator.h"
+// Chilling and panning pages.
+#include "quendle/food/QDClock.h"
+#include "quendle/food/QDDoughPan.h"
+#include "quendle/food/QDFridge.h"
+#include "quendle/food/QDPageChill.h"
+#include "quendle/food/QDPageDoughToPan.h"
 
 namespace Quendle {
 
@@ -26,6 +32,12 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
     ComponentTypes::Register<Food::QDBackground>("QDBackground");
     ComponentTypes::Register<Food::QDBtnBase>("QDBtnBase");
+    // Chilling and panning pages.
+    ComponentTypes::Register<Food::QDPageChill>("QDPageChill");
+    ComponentTypes::Register<Food::QDFridge>("QDFridge");
+    ComponentTypes::Register<Food::QDClock>("QDClock");
+    ComponentTypes::Register<Food::QDPageDoughToPan>("QDPageDoughToPan");
+    ComponentTypes::Register<Food::QDDoughPan>("QDDoughPan");
 }
 
 }  // namespace Quendle
