@@ -7,11 +7,16 @@
 #include "quendle/dunkora/QDSceneLoader.h"
 #include "quendle/food/QDBackground.h"
 #include "quendle/food/QDBtnBase.h"
+#include "quendle/food/QDClock.h"
 #include "quendle/food/QDDonutCutter.h"
 #include "quendle/food/QDDough.h"
+#include "quendle/food/QDDoughPan.h"
 #include "quendle/food/QDFingerTutor.h"
+#include "quendle/food/QDFridge.h"
 #include "quendle/food/QDGameController.h"
 #include "quendle/food/QDInstructions.h"
+#include "quendle/food/QDPageChill.h"
+#include "quendle/food/QDPageDoughToPan.h"
 #include "quendle/food/QDPageRolling.h"
 #include "quendle/food/QDRollingPin.h"
 #include "quendle/layout/QDAspectScaler.h"
@@ -41,6 +46,12 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDRollingPin>("QDRollingPin");
     ComponentTypes::Register<Food::QDDough>("QDDough");
     ComponentTypes::Register<Food::QDDonutCutter>("QDDonutCutter");
+    // Chilling and panning pages.
+    ComponentTypes::Register<Food::QDPageChill>("QDPageChill");
+    ComponentTypes::Register<Food::QDFridge>("QDFridge");
+    ComponentTypes::Register<Food::QDClock>("QDClock");
+    ComponentTypes::Register<Food::QDPageDoughToPan>("QDPageDoughToPan");
+    ComponentTypes::Register<Food::QDDoughPan>("QDDoughPan");
 }
 
 }  // namespace Quendle
