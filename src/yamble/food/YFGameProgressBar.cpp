@@ -30,14 +30,13 @@ void YFGameProgressBar::Add(float amount, std::function<void()> onDone) {
 
 void YFGameProgressBar::UpdateProgressBar(float dt) {
     _fill.Update(dt);
-    if (_twPulse) _twPulse->Update(dt);
+    _twPulse.Update(dt);
 }
 
 void YFGameProgressBar::Celebrate() {
     PlayParticle(_particlePool.Get(), particleFilledId, LeadingEdge());
-    _twPulse = Anim::YAnimFactory::Pulse(1, 1, Tween::Easing::Linear);
-    _twPulse->OnLerp.Add([this](Engine::Vec2 s) { Core::UIRectExt::SetScale(Rect(), s); });
-    _twPulse->OnDone.Add([this] { HandlePulseDone(); });
+    _twPulse.Start(nullptr, Anim::YAnimFactory::PulseSteps(1, 1, Tween::Easing::Linear), true)
+        .OnLerp.Add([this](Engine::Vec2 s) { Core::UIRectExt::SetScale(Rect(), s); });
     PlaySfx(_sfx.Get(), sfxFilledId);
 }
 

@@ -2,7 +2,6 @@
 // A fill bar that grows by steps; after each step it pulses, plays a particle at the fill's
 // leading edge and a sound. Its owner sets it up and updates it.
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -52,13 +51,12 @@ class YFGameProgressBar : public Engine::Component {
     void SetFill(float amount);
     // The step's particle, pulse and sound.
     void Celebrate();
-    void HandlePulseDone() { _twPulse.reset(); }
     Engine::Vec2 LeadingEdge() const;
 
     Engine::Ref<TwoDee::YParticlePool> _particlePool;
     Engine::Ref<Audio::YSfxManager> _sfx;
     Tween::COneShot<Tween::InterpolationFloat> _fill;
-    std::unique_ptr<Anim::PulseSequence> _twPulse;
+    Tween::COneShot<Anim::PulseSequence> _twPulse;
     float _fillTo = 0;  // where the running step ends
 };
 
