@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# play_at_size.sh DUNKORA CONTENT_DIR SCENE SCRIPT WxH
+# play_at_size.sh DUNKORA CONTENT_DIR SCENE SCRIPT WxH [OPTION...]
 # Plays a scene's script headless at one screen size, in the current folder (where its
-# screenshots land). Script positions are screen pixels, so a check that depends on the size
-# is written once per size as "#at WxH: <command>": this run plays the lines of its size,
-# and reads the others as the comments they are.
+# screenshots land); further options go to the run as they are (--flavor matcha). Script
+# positions are screen pixels, so a check that depends on the size is written once per size
+# as "#at WxH: <command>": this run plays the lines of its size, and reads the others as the
+# comments they are.
 set -euo pipefail
 dunkora=$1 content=$2 scene=$3 script=$4 size=$5
+shift 5
 sized="$(basename "$script")"
 sed "s/^#at $size: //" "$script" >"$sized"
-exec "$dunkora" --headless --scene "$scene" --size "$size" --content-dir "$content" --script "$sized"
+exec "$dunkora" --headless --scene "$scene" --size "$size" --content-dir "$content" --script "$sized" "$@"
