@@ -6,7 +6,11 @@
 #include "quendle/food/QDBackground.h"
 #include "quendle/food/QDBtnBase.h"
 #include "quendle/food/QDFingerTutor.h"
+#include "quendle/food/QDIngredFlavor.h"
+#include "quendle/food/QDIngredsInfo.h"
 #include "quendle/food/QDInstructions.h"
+#include "quendle/food/QDPageMix.h"
+#include "quendle/food/QDPourTarget.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -26,6 +30,11 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
     ComponentTypes::Register<Food::QDBackground>("QDBackground");
     ComponentTypes::Register<Food::QDBtnBase>("QDBtnBase");
+    // The mixing page.
+    ComponentTypes::Register<Food::QDPageMix>("QDPageMix");
+    ComponentTypes::Register<Food::QDIngredFlavor>("QDIngredFlavor");
+    ComponentTypes::Register<Food::QDPourTarget>("QDPourTarget");
+    ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
 }
 
 }  // namespace Quendle
