@@ -14,10 +14,14 @@
 #include "quendle/food/QDFingerTutor.h"
 #include "quendle/food/QDFridge.h"
 #include "quendle/food/QDGameController.h"
+#include "quendle/food/QDIngredFlavor.h"
+#include "quendle/food/QDIngredsInfo.h"
 #include "quendle/food/QDInstructions.h"
 #include "quendle/food/QDPageChill.h"
 #include "quendle/food/QDPageDoughToPan.h"
+#include "quendle/food/QDPageMix.h"
 #include "quendle/food/QDPageRolling.h"
+#include "quendle/food/QDPourTarget.h"
 #include "quendle/food/QDRollingPin.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
@@ -52,6 +56,11 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDClock>("QDClock");
     ComponentTypes::Register<Food::QDPageDoughToPan>("QDPageDoughToPan");
     ComponentTypes::Register<Food::QDDoughPan>("QDDoughPan");
+    // The mixing page.
+    ComponentTypes::Register<Food::QDPageMix>("QDPageMix");
+    ComponentTypes::Register<Food::QDIngredFlavor>("QDIngredFlavor");
+    ComponentTypes::Register<Food::QDPourTarget>("QDPourTarget");
+    ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
 }
 
 }  // namespace Quendle

@@ -99,13 +99,23 @@ struct FoodRun {
     Engine::Runtime rt;
 };
 
-inline std::string GameScene(const GameSetup& s) {
+// `systems`: more app-wide systems, cloned after those two; the body of each template object
+// ("components", "children"), placed under Templates as "System0", "System1", ...
+inline std::string GameScene(const GameSetup& s, const std::vector<std::string>& systems = {}) {
     std::string fields = s.controllerFields.empty() ? "" : ", " + s.controllerFields;
     if (!s.ingreds.empty()) fields += R"(, "ingredModel": ")" + kIngredsAsset + "\"";
+    std::string refs, templates;
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        const std::string name = "System" + std::to_string(i);
+        refs += R"(, "@Templates/)" + name + "\"";
+        templates += R"({ "name": ")" + name + "\", " + systems[i] + " },";
+    }
     return R"({"format": 1, "objects": [
       { "name": "Engine", "components": [{ "type": "NoxEngine",
-          "m_systemTemplates": ["@Templates/Food", "@Templates/Audio"] }] },
-      { "name": "Templates", "active": false, "children": [
+          "m_systemTemplates": ["@Templates/Food", "@Templates/Audio")" +
+           refs + R"(] }] },
+      { "name": "Templates", "active": false, "children": [ )" +
+           templates + R"(
         { "name": "Food", "components": [{ "type": "YFSystem" }] },
         { "name": "Audio", "components": [{ "type": "YAudioSystem" }], "children": [
           { "name": "Sfx", "components": [{ "type": "YSfxManager",
@@ -133,9 +143,10 @@ inline std::string GameScene(const GameSetup& s) {
 class FoodRig {
   public:
     // Loads the scene; the controller is set up on the first frame.
-    explicit FoodRig(const GameSetup& setup) : content(setup.ingreds), run(content.Dir()) {
+    explicit FoodRig(const GameSetup& setup, const std::vector<std::string>& systems = {})
+        : content(setup.ingreds), run(content.Dir()) {
         Heard().clear();
-        loaded = run.Load("Game", GameScene(setup));
+        loaded = run.Load("Game", GameScene(setup, systems));
         if (!loaded) return;
         gc = Find("Game").GetComponent<Yamble::Food::YFGameController>();
         auto* engine = Yamble::Core::NoxEngine::Instance();
