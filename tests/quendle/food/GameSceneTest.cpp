@@ -1,6 +1,7 @@
 // The game scene's designer data against the game's vocabulary and the shipped content: the
 // banner knows every instruction, in the words its voice line says, and the food model offers
 // every flavour's recipe as its recipe card shows it, with ingredients that have pictures.
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "HeadlessRun.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "quendle/food/Constants.h"
 #include "quendle/food/Flavors.h"
 #include "quendle/food/QDGameController.h"
@@ -116,6 +118,27 @@ TEST_F(GameSceneTest, TheBannerSaysEveryInstructionInTheWordsOfItsVoiceLine) {
     EXPECT_TRUE(std::any_of(kinds.begin(), kinds.end(), [&](const auto& k) {
         return k.id == banner->particleShowId;
     })) << banner->particleShowId;
+}
+
+// A text wider than the banner's text rect wraps onto a second line that spills out of the
+// banner sprite: every instruction must fit on one line at the banner's font size.
+TEST_F(GameSceneTest, EveryInstructionFitsOnOneLineOfTheBanner) {
+    Engine::SceneObject* object = run.rt.scenes.Active().Find("Canvas/Banner/Text");
+    ASSERT_TRUE(object);
+    const auto* text = object->GetComponent<Engine::Text>();
+    ASSERT_TRUE(text);
+    const float width = object->rect.sizeDelta.x;
+    if (!TTF_WasInit()) {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    }
+    TTF_Font* font = TTF_OpenFont(("content/" + text->font + ".ttf").c_str(), text->fontSize);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    for (const auto& model : banner->models) {
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, model.txt.c_str(), &w, &h), 0) << model.txt;
+        EXPECT_LE(w, width) << model.txt;
+    }
+    TTF_CloseFont(font);
 }
 
 TEST_F(GameSceneTest, EveryFlavourIsOfferedAsItsRecipeCardShowsIt) {
