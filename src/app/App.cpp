@@ -121,8 +121,9 @@ int Play(Engine::Runtime& rt, const Options& o) {
         if (script) script->Step(rt);
         if (!rt.Frame(clock.Next())) break;
         if (rt.Suspended()) clock.Hold();
-        if (o.screenshotEvery > 0 && (f + 1) % o.screenshotEvery == 0)
-            rt.SaveScreenshot(EveryPath(o, f + 1));
+        if (o.screenshotEvery > 0 && (f + 1) % o.screenshotEvery == 0 &&
+            !rt.SaveScreenshot(EveryPath(o, f + 1)))
+            return 1;  // said why; the rest of the run would lose its screenshots too
         if (frames < 0 && script && script->Finished()) break;
     }
     if (!o.screenshot.empty() && !rt.SaveScreenshot(o.screenshot)) return 1;

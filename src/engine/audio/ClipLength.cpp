@@ -30,7 +30,7 @@ bool IsFramed(std::uint32_t format) {
 
 struct WavChunks {
     std::size_t fmt = 0, fmtSize = 0;
-    std::size_t dataSize = 0;
+    std::size_t dataSize = 0, dataDeclared = 0;  // of the first data chunk, the one played
     bool hasFmt = false, hasData = false;
     std::optional<std::uint32_t> factFrames;
 };
@@ -46,8 +46,9 @@ WavChunks ScanWav(FileBytes b) {
             c.fmt = body;
             c.fmtSize = present;
             c.hasFmt = true;
-        } else if (HasTag(b, at, "data")) {
+        } else if (HasTag(b, at, "data") && !c.hasData) {
             c.dataSize = present;
+            c.dataDeclared = size;
             c.hasData = true;
         } else if (HasTag(b, at, "fact") && present >= 4) {
             c.factFrames = U32(b, body);
@@ -77,7 +78,18 @@ std::optional<OggPage> PageAt(FileBytes b, std::size_t at) {
     return page;
 }
 
+bool DataFits(const WavChunks& c, std::string& problem) {
+    if (!c.hasData || c.dataDeclared == c.dataSize) return true;
+    problem = "WAV data chunk declares " + std::to_string(c.dataDeclared) +
+              " bytes but the file holds " + std::to_string(c.dataSize);
+    return false;
+}
+
 }  // namespace
+
+bool DeclaredSizesFit(FileBytes b, std::string& problem) {
+    return !HasTag(b, 0, "RIFF") || DataFits(ScanWav(b), problem);
+}
 
 std::optional<double> WavLength(FileBytes b, std::string& problem) {
     if (!HasTag(b, 0, "RIFF") || !HasTag(b, 8, "WAVE")) {
@@ -85,6 +97,7 @@ std::optional<double> WavLength(FileBytes b, std::string& problem) {
         return std::nullopt;
     }
     const WavChunks c = ScanWav(b);
+    if (!DataFits(c, problem)) return std::nullopt;
     if (!c.hasFmt || c.fmtSize < 16 || !c.hasData) {
         problem = "WAV header is incomplete";
         return std::nullopt;

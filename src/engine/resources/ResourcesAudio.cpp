@@ -26,31 +26,26 @@ bool IsClipFile(const fs::path& file) {
            kClipExtensions.end();
 }
 
-bool DecodeWithMixer(AudioClip& clip, const std::string& file, std::string& problem) {
-    clip.chunk = DecodeClip(file, clip.length, problem);
-    return clip.chunk != nullptr;
-}
-
-bool ReadLength(AudioClip& clip, const std::string& file, std::string& problem) {
+// The file is checked before the mixer sees it: the mixer trusts the sizes it declares.
+ClipPtr OpenClip(const std::string& path, const std::string& file, std::string& problem) {
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) {
         problem = "cannot open the file";
-        return false;
+        return nullptr;
     }
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-    const std::optional<double> length = SoundFileLength({data, bytes->size()}, problem);
-    if (!length) return false;
-    clip.length = float(*length);
-    return true;
-}
-
-ClipPtr OpenClip(const std::string& path, const std::string& file, std::string& problem) {
+    const FileBytes data(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+    if (!DeclaredSizesFit(data, problem)) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->path = path;
     clip->name = fs::path(file).stem().string();
-    const bool ok =
-        MixerOpen() ? DecodeWithMixer(*clip, file, problem) : ReadLength(*clip, file, problem);
-    return ok ? clip : nullptr;
+    if (MixerOpen()) {
+        clip->chunk = DecodeClip(data, clip->length, problem);
+        return clip->chunk ? clip : nullptr;
+    }
+    const std::optional<double> length = SoundFileLength(data, problem);
+    if (!length) return nullptr;
+    clip->length = float(*length);
+    return clip;
 }
 
 }  // namespace

@@ -39,8 +39,6 @@ TEST(WavLength, ReadsTheLengthOfEachLayout) {
     const WavFormat stereo16{44100, 2, 16, 1};
     const WavFormat float32{48000, 2, 32, 3};
     const WavFormat adpcm{22050, 1, 4, 0x11};
-    ByteList cutSamples = MakeWav(mono16, 11025);
-    cutSamples.resize(cutSamples.size() - 2 * 5512);  // the data chunk claims more than is there
 
     const std::vector<WavCase> cases = {
         {"mono 16-bit", MakeWav(mono16, 11025), 0.5},
@@ -50,7 +48,6 @@ TEST(WavLength, ReadsTheLengthOfEachLayout) {
         {"data before fmt, odd chunk padded",
          Riff({Chunk("LIST", 7), DataChunk(2 * 11025), FmtChunk(mono16)}), 0.5},
         {"partial last frame ignored", Riff({FmtChunk(stereo16), DataChunk(4 * 441 + 3)}), 0.01},
-        {"samples cut off", cutSamples, 5513.0 / 22050},
         {"compressed with a frame count", Riff({FmtChunk(adpcm), FactChunk(11025), DataChunk(100)}),
          0.5},
     };
@@ -65,6 +62,8 @@ TEST(WavLength, ReadsTheLengthOfEachLayout) {
 TEST(WavLength, RefusesDamagedFiles) {
     const WavFormat mono16{22050, 1, 16, 1};
     ByteList noRate = MakeWav({0, 1, 16, 1}, 10);
+    ByteList cutSamples = MakeWav(mono16, 11025);
+    cutSamples.resize(cutSamples.size() - 2 * 5512);
     ByteList hugeChunk = Riff({FmtChunk(mono16)});
     PutTag(hugeChunk, "LIST");
     PutLE(hugeChunk, 0xFFFFFFF0u, 4);
@@ -79,12 +78,28 @@ TEST(WavLength, RefusesDamagedFiles) {
         {"zero frame size", Riff({FmtChunk({22050, 1, 0, 1}), DataChunk(100)})},
         {"compressed without a frame count", Riff({FmtChunk({22050, 1, 4, 0x11}), DataChunk(100)})},
         {"chunk larger than the file", hugeChunk},
+        {"samples cut off", cutSamples},
+        {"data chunk declaring 4 GB", ReadBytes(kClaims4GbFixture)},
     };
     for (const auto& [name, file] : cases) {
         std::string problem;
         EXPECT_FALSE(WavLength(file, problem)) << name;
         EXPECT_FALSE(problem.empty()) << name;
     }
+}
+
+// The mixer allocates what the data chunk declares before reading it, so the check comes
+// first, in both ways a clip is opened, with the same reason.
+TEST(DeclaredSizesFit, RefusesADataChunkPastTheEnd) {
+    const ByteList huge = ReadBytes(kClaims4GbFixture);
+    ASSERT_EQ(huge.size(), 108u);
+    std::string problem, lengthProblem;
+    EXPECT_FALSE(Engine::DeclaredSizesFit(huge, problem));
+    EXPECT_EQ(problem, "WAV data chunk declares 4294967295 bytes but the file holds 64");
+    EXPECT_FALSE(SoundFileLength(huge, lengthProblem));
+    EXPECT_EQ(lengthProblem, problem);
+    for (const ByteList& fine : {MakeWav({22050, 1, 16, 1}, 100), ReadBytes(kOggFixture)})
+        EXPECT_TRUE(Engine::DeclaredSizesFit(fine, problem));
 }
 
 TEST(WavLength, EveryCutOfTheHeaderIsRefused) {

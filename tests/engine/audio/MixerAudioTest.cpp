@@ -71,6 +71,23 @@ TEST_F(MixerAudioTest, DecodesToTheSameLengthAndPlays) {
     }
 }
 
+// Refused before the mixer would allocate 4 GB for it: one message, and the source is silent.
+TEST_F(MixerAudioTest, DataChunkPastTheEndIsRefusedBeforeDecoding) {
+    AudioDriver driver("dummy");
+    std::unique_ptr<Engine::AudioOut> out = Engine::CreateMixerAudio(log);
+    ASSERT_TRUE(log.Errors().empty()) << log.Errors().front();
+    content.Put("audio/sfx/huge.wav", ReadBytes(kClaims4GbFixture));
+    Engine::Resources resources(content.Dir(), log);
+    Engine::AudioSource source;
+    source.clip = resources.LoadClip("audio/sfx/huge");
+    EXPECT_FALSE(source.clip);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("sound cannot be decoded: "), std::string::npos);
+    EXPECT_NE(log.Errors()[0].find("huge.wav: WAV data chunk declares 4294967295 bytes"),
+              std::string::npos);
+    EXPECT_LT(out->Start(source), 0);
+}
+
 TEST_F(MixerAudioTest, WithoutADeviceFallsBackToTheFrameClock) {
     AudioDriver driver("no-such-driver");
     std::unique_ptr<Engine::AudioOut> out = Engine::CreateMixerAudio(log);

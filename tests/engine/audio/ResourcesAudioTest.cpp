@@ -53,12 +53,15 @@ TEST_F(ResourcesAudioTest, MissingOrDamagedClipIsOneMessageAndNull) {
     cut.resize(30);
     content.Put("audio/sfx/cut.wav", cut);
     content.Put("audio/sfx/noise.ogg", ByteList(200, 0x55));
+    content.Put("audio/sfx/huge.wav", ReadBytes(kClaims4GbFixture));
     const struct {
         const char* path;
-        const char* message;
+        std::string message;
     } cases[] = {{"audio/sfx/nope", "sound not found: audio/sfx/nope"},
                  {"audio/sfx/cut", "sound cannot be decoded"},
-                 {"audio/sfx/noise", "noise.ogg"}};
+                 {"audio/sfx/noise", "noise.ogg"},
+                 {"audio/sfx/huge", "sound cannot be decoded: " + content.Dir() +
+                                        "/audio/sfx/huge.wav: WAV data chunk declares 4294967295"}};
     for (const auto& c : cases) {
         EXPECT_FALSE(resources.LoadClip(c.path)) << c.path;
         EXPECT_FALSE(resources.LoadClip(c.path)) << c.path;

@@ -103,4 +103,7 @@ class TempContent {
 //   sox -n -r 16000 -c 1 -b 16 tone.wav synth 0.5 sine 440 vol 0.5 && oggenc -q 0 tone.wav
 inline const char* kOggFixture = "tests/engine/audio/fixtures/half-second.ogg";
 
+// 64 bytes of mono 16-bit samples under a data chunk that declares 0xffffffff bytes.
+inline const char* kClaims4GbFixture = "tests/engine/audio/fixtures/claims-4-gb.wav";
+
 }  // namespace Testing

@@ -363,10 +363,20 @@ TEST_F(MaterialTest, TintMultipliesAndUnknownNamesDrawPlainly) {
     EXPECT_COLOR(Grab().At(kCentre), (Color{1, 1, 1, 1}));
 }
 
+// Turned or mirrored too: the software renderer fills an exact upright rect its own way.
 TEST_F(MaterialTest, AdditiveAddsToWhatIsBehind) {
     ScreenBox(kCentre, {100, 100}, {0.2f, 0.2f, 0.2f, 1});
-    Swatch({0.5f, 0.25f, 0, 1}, "add");
-    EXPECT_COLOR(Grab().At(kCentre), (Color{0.7f, 0.45f, 0.2f, 1}));
+    Image& image = Swatch({0.5f, 0.25f, 0, 1}, "add");
+    SceneObject& o = image.Object();
+    for (const Engine::SpritePtr& sprite : {Engine::SpritePtr(), SolidSprite(4, 4, {1, 1, 1, 1})})
+        for (float degrees : {0, 90, 180, 270})
+            for (float mirror : {1, -1}) {
+                image.sprite = sprite;
+                o.rect.localEulerAngles.z = degrees;
+                o.rect.localScale.x = mirror;
+                EXPECT_COLOR(Grab().At(kCentre), (Color{0.7f, 0.45f, 0.2f, 1}))
+                    << (sprite ? "sprite " : "flat ") << degrees << " degrees, mirror " << mirror;
+            }
 }
 
 TEST_F(MaterialTest, ShimmerSwingsBrightnessWithTime) {

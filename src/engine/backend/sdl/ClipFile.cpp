@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <climits>
+
 namespace Engine {
 
 bool MixerOpen() {
@@ -10,12 +12,16 @@ bool MixerOpen() {
 }
 
 // The length counts the converted sample frames.
-void* DecodeClip(const std::string& file, float& length, std::string& problem) {
+void* DecodeClip(std::span<const unsigned char> file, float& length, std::string& problem) {
+    if (file.size() > std::size_t(INT_MAX)) {
+        problem = "the file is too large";
+        return nullptr;
+    }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     // The stream stays ours: the mixer leaks it on some damaged files when told to close it.
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
     if (stream) SDL_RWclose(stream);
     if (!chunk) {

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/backend/sdl/SoftwareGeometry.h"
 #include "engine/backend/sdl/TextRaster.h"
 #include "engine/render/GeometryClip.h"
 #include "engine/resources/ImageCodec.h"
@@ -47,96 +48,100 @@ SDL_Texture* Smooth(SDL_Texture* texture) {
     return texture;
 }
 
-// SDL's software triangle filler overflows its fixed-point sums on large textured triangles:
-// it smears texels from elsewhere in memory, or crashes. Such triangles are halved at their
-// longest edge until every edge fits.
-constexpr float kMaxSoftwareEdge = 256;
-constexpr int kMaxSplitDepth = 16;  // ends the halving for slivers; cut geometry needs less
-
-SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
-    auto mid = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
-    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
-            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
-             mid(a.color.a, b.color.a)},
-            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
-}
-
-float Length2(const SDL_Vertex& a, const SDL_Vertex& b) {
-    const float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
-    return dx * dx + dy * dy;
-}
-
-void PushSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b,
-               const SDL_Vertex& c, int depth) {
-    const float ab = Length2(a, b), bc = Length2(b, c), ca = Length2(c, a);
-    const float longest = std::max({ab, bc, ca});
-    if (!(longest > kMaxSoftwareEdge * kMaxSoftwareEdge) || depth >= kMaxSplitDepth) {
-        out.insert(out.end(), {a, b, c});
-        return;
-    }
-    // Keep the winding: the new vertex replaces one end of the longest edge in each half.
-    if (longest == ab) {
-        const SDL_Vertex m = Midpoint(a, b);
-        PushSplit(out, a, m, c, depth + 1);
-        PushSplit(out, m, b, c, depth + 1);
-    } else if (longest == bc) {
-        const SDL_Vertex m = Midpoint(b, c);
-        PushSplit(out, a, b, m, depth + 1);
-        PushSplit(out, a, m, c, depth + 1);
-    } else {
-        const SDL_Vertex m = Midpoint(c, a);
-        PushSplit(out, a, b, m, depth + 1);
-        PushSplit(out, m, b, c, depth + 1);
-    }
-}
-
-// SDL's software renderer draws a pair of triangles that forms an axis-aligned rect with a
-// plain copy, which cannot express a quarter turn: the texture comes out transposed. A
-// quarter-turned triangle gets a shift far below a pixel, so it is no longer an exact rect.
-void AvoidTransposedQuads(std::vector<SDL_Vertex>& batch, std::size_t first) {
-    for (std::size_t i = first; i + 2 < batch.size(); i += 3) {
-        SDL_Vertex* t = &batch[i];
-        const float e1x = t[1].position.x - t[0].position.x,
-                    e1y = t[1].position.y - t[0].position.y;
-        const float e2x = t[2].position.x - t[0].position.x,
-                    e2y = t[2].position.y - t[0].position.y;
-        const float f1x = t[1].tex_coord.x - t[0].tex_coord.x,
-                    f1y = t[1].tex_coord.y - t[0].tex_coord.y;
-        const float f2x = t[2].tex_coord.x - t[0].tex_coord.x,
-                    f2y = t[2].tex_coord.y - t[0].tex_coord.y;
-        const float det = f1x * f2y - f2x * f1y;
-        if (det == 0) continue;
-        // The diagonal of the texture-to-screen map; both zero means x follows v and y follows u.
-        const float xu = (e1x * f2y - e2x * f1y) / det, yv = (e2y * f1x - e1y * f2x) / det;
-        const float scale = std::abs(e1x) + std::abs(e1y) + std::abs(e2x) + std::abs(e2y);
-        if (std::abs(xu) <= 1e-4f * scale && std::abs(yv) <= 1e-4f * scale)
-            t[0].position.x += 1.0f / 512;
-    }
-}
-
 }  // namespace
 
 // The SDL renderer and the batch in SDL's own vertex type, y down.
 struct NativeRenderer {
     SDL_Renderer* renderer;
     std::vector<SDL_Vertex> batch;
-    float height = 0;
+    Vec2 size;
     bool software = false;
     Rect clip;  // what reaches SDL: no size or scale overflows its sums or buffers
+    SoftwareCutter cutter;
 
-    void Fit(Vec2 size) {
-        height = size.y;
-        clip = ClipBox(size);
+    void Fit(Vec2 target) {
+        size = target;
+        clip = ClipBox(target);
     }
     SDL_Vertex Convert(const DrawVertex& v) const {
-        return {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
+        return {{v.position.x, size.y - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
     }
-    void Push(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, bool split) {
-        if (split)
-            PushSplit(batch, Convert(a), Convert(b), Convert(c), 0);
+
+    // Sends the batch, drawn with `texture` and `blend`.
+    void Draw(SDL_Texture* texture, BlendMode blend) {
+        if (batch.empty()) return;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, ToSdl(blend));
         else
-            batch.insert(batch.end(), {Convert(a), Convert(b), Convert(c)});
+            SDL_SetRenderDrawBlendMode(renderer, ToSdl(blend));
+        SDL_RenderGeometry(renderer, texture, batch.data(), int(batch.size()), nullptr, 0);
+        batch.clear();
     }
+
+    // Software textures go out exactly (SoftwareGeometry.h); the rest as given, cut to the
+    // clip box.
+    void Add(SDL_Texture* texture, const DrawVertex* vertices, int count, BlendMode blend) {
+        const bool exact = software && texture;
+        int w = 0, h = 0;
+        if (exact) {
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            cutter.Begin(w, h, vertices, count);
+        }
+        const std::size_t first = batch.size();
+        for (int i = 0; i + 2 < count; i += 3) {
+            if (exact && i + 5 < count && CopyRect(texture, w, h, blend, vertices + i)) {
+                i += 3;
+                continue;
+            }
+            Triangle(vertices + i, exact);
+        }
+        if (software && !texture) {
+            const int added = int(batch.size() - first);
+            RoundPositions(batch.data() + first, added);
+            if (blend == BlendMode::Additive) KeepAsTriangles(batch.data() + first, added);
+        }
+    }
+
+    void Triangle(const DrawVertex* t, bool exact) {
+        SDL_Vertex points[kMaxClipPoints];
+        int n = 3;
+        if (InsideBox(t, 3, clip)) {
+            for (int k = 0; k < 3; ++k) points[k] = Convert(t[k]);
+        } else {
+            ClipPoint cut[kMaxClipPoints];
+            for (int k = 0; k < 3; ++k)
+                cut[k] = {t[k].position.x, t[k].position.y, t[k].uv, t[k].color};
+            n = ClipPolygon(cut, 3, clip);
+            for (int k = 0; k < n; ++k) points[k] = Convert(ToVertex(cut[k]));
+        }
+        if (exact) return cutter.Push(points, n, batch);
+        for (int k = 1; k + 1 < n; ++k)
+            batch.insert(batch.end(), {points[0], points[k], points[k + 1]});
+    }
+
+    // Two triangles that make an upright rect over whole texels, drawn as a copy after what
+    // came before them. A copy crossing the target's edge is stretched whole into a scratch
+    // picture first, so such copies are kept to twice the target's area.
+    bool CopyRect(SDL_Texture* texture, int w, int h, BlendMode blend, const DrawVertex* six) {
+        if (!InsideBox(six, 6, clip)) return false;
+        SDL_Vertex v[6];
+        for (int i = 0; i < 6; ++i) v[i] = Convert(six[i]);
+        RectCopy copy;
+        if (!FindRectCopy(v, w, h, copy)) return false;
+        const SDL_FRect& r = copy.target;
+        const bool inside = r.x >= 0 && r.y >= 0 && r.x + r.w <= size.x && r.y + r.h <= size.y;
+        if (!inside && r.w * r.h > 2 * size.x * size.y) return false;
+        Draw(texture, blend);
+        SDL_SetTextureBlendMode(texture, ToSdl(blend));
+        SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(texture, copy.color.a);
+        if (copy.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
+        else
+            SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, 0, nullptr, copy.flip);
+        return true;
+    }
+
     // Twice the target's longer side, within what the renderer can hold.
     int TextLimit() const {
         int w = 0, h = 0;
@@ -208,35 +213,11 @@ void RenderDevice::Add(void* texture, const DrawVertex* vertices, int count, Ble
         m_batchTexture = texture;
         m_batchBlend = blend;
     }
-    NativeRenderer& n = *m_native;
-    const std::size_t first = n.batch.size();
-    const bool split = n.software && texture;
-    for (int i = 0; i + 2 < count; i += 3) {
-        const DrawVertex* t = vertices + i;
-        if (InsideBox(t, 3, n.clip)) {
-            n.Push(t[0], t[1], t[2], split);
-            continue;
-        }
-        ClipPoint cut[kMaxClipPoints];
-        for (int k = 0; k < 3; ++k)
-            cut[k] = {t[k].position.x, t[k].position.y, t[k].uv, t[k].color};
-        const int points = ClipPolygon(cut, 3, n.clip);
-        for (int k = 1; k + 1 < points; ++k)
-            n.Push(ToVertex(cut[0]), ToVertex(cut[k]), ToVertex(cut[k + 1]), split);
-    }
-    if (split) AvoidTransposedQuads(n.batch, first);
+    m_native->Add(static_cast<SDL_Texture*>(texture), vertices, count, blend);
 }
 
 void RenderDevice::Flush() {
-    std::vector<SDL_Vertex>& batch = m_native->batch;
-    if (batch.empty()) return;
-    auto* texture = static_cast<SDL_Texture*>(m_batchTexture);
-    if (texture)
-        SDL_SetTextureBlendMode(texture, ToSdl(m_batchBlend));
-    else
-        SDL_SetRenderDrawBlendMode(m_native->renderer, ToSdl(m_batchBlend));
-    SDL_RenderGeometry(m_native->renderer, texture, batch.data(), int(batch.size()), nullptr, 0);
-    batch.clear();
+    m_native->Draw(static_cast<SDL_Texture*>(m_batchTexture), m_batchBlend);
 }
 
 void RenderDevice::Present() {
