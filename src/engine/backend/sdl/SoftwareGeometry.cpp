@@ -7,12 +7,12 @@ namespace Engine {
 
 namespace {
 
-// The filler computes texel * (8 x triangle area) in an int: triangles are kept to half of
-// what would overflow with the texture's largest coordinate, and never above this.
+// The filler works out texel x (8 x triangle area) in an int. Triangles are kept to half of
+// what would overflow at the texture's largest texel, and to half a cell of this edge.
 constexpr float kMaxCellEdge = 256;
-constexpr float kAreaBudget = float(1 << 27);
-constexpr int kMaxHalvings = 16;      // ends the halving for slivers
-constexpr int kMaxCells = 4096;       // a polygon needing more is halved instead
+constexpr float kAreaBudget = float(1 << 27);  // pixels squared x texels
+constexpr int kMaxHalvings = 16;               // ends the halving for slivers
+constexpr int kMaxCells = 4096;                // a polygon needing more is halved instead
 constexpr int kMaxPoints = 24;        // a clipped polygon (16) and the four sides of a cell
 constexpr float kWholeTexel = 1e-3f;  // how far from a whole texel a rect edge may lie
 enum Field { kX, kY, kU, kV, kR, kG, kB, kA, kFields };
