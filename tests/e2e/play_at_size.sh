@@ -12,6 +12,6 @@ flavor=none
 for ((i = 1; i < $#; ++i)); do
     [[ ${!i} == --flavor ]] && { j=$((i + 1)); flavor=${!j}; }
 done
-sized="$(basename "$script")"
+sized="$(basename "$script" .script).$size.script"  # never the script itself
 sed -e "s/^#at $size: //" -e "s/^#with $flavor: //" "$script" >"$sized"
 exec "$dunkora" --headless --scene "$scene" --size "$size" --content-dir "$content" --script "$sized" "$@"
