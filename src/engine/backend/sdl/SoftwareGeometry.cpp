@@ -253,17 +253,24 @@ void Fan(const Grid& g, const Polygon& poly, std::vector<SDL_Vertex>& out) {
     for (int i = 1; i + 1 < poly.n; ++i) Halve(g, poly.p[0], poly.p[i], poly.p[i + 1], 0, out);
 }
 
+// Cuts `rest` at every multiple of `cell` along `field`, handing `take` each piece below a
+// cut; what lies above the last cut stays in `rest`.
+template <class F>
+void CutAlong(Polygon& rest, int field, float cell, const F& take) {
+    if (cell <= 0) return;
+    float lo, hi;
+    rest.Range(field, lo, hi);
+    for (float k = std::floor(lo / cell) + 1; k * cell < hi; ++k) {
+        Polygon piece;
+        Split(rest, field, k * cell, piece);
+        take(piece);
+    }
+}
+
 // Cuts a strip into cells along v.
 void Rows(const Grid& g, Polygon rest, std::vector<SDL_Vertex>& out) {
     if (rest.n < 3) return;
-    float v0, v1;
-    rest.Range(kV, v0, v1);
-    if (g.cellV > 0)
-        for (float k = std::floor(v0 / g.cellV) + 1; k * g.cellV < v1; ++k) {
-            Polygon cell;
-            Split(rest, kV, k * g.cellV, cell);
-            Fan(g, cell, out);
-        }
+    CutAlong(rest, kV, g.cellV, [&](const Polygon& cell) { Fan(g, cell, out); });
     Fan(g, rest, out);
 }
 
@@ -332,12 +339,7 @@ void SoftwareCutter::Push(const SDL_Vertex* points, int count, std::vector<SDL_V
     rest.Range(kV, v0, v1);
     if (CellsAcross(u0, u1, g.cellU) * CellsAcross(v0, v1, g.cellV) > kMaxCells)
         return Fan(g, rest, out);  // halved as it goes
-    if (g.cellU > 0)
-        for (float k = std::floor(u0 / g.cellU) + 1; k * g.cellU < u1; ++k) {
-            Polygon strip;
-            Split(rest, kU, k * g.cellU, strip);
-            Rows(g, strip, out);
-        }
+    CutAlong(rest, kU, g.cellU, [&](const Polygon& strip) { Rows(g, strip, out); });
     Rows(g, rest, out);
 }
 
