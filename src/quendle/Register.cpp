@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
+#include "quendle/alert/QDAlertSystem.h"
 #include "quendle/dunkora/DKSystem.h"
 #include "quendle/dunkora/QDLoader.h"
 #include "quendle/dunkora/QDSceneLoader.h"
@@ -61,6 +62,8 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDIngredFlavor>("QDIngredFlavor");
     ComponentTypes::Register<Food::QDPourTarget>("QDPourTarget");
     ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
+    // The alert dialog.
+    ComponentTypes::Register<QDAlertSystem>("QDAlertSystem");
 }
 
 }  // namespace Quendle

@@ -4,6 +4,7 @@
 #include "yamble/core/NoxEngine.h"
 #include "yamble/core/SceneStarter.h"
 #include "yamble/serialization/GamePersisters.h"
+#include "yamble/ui/alert/YAlertSystem.h"
 
 namespace Yamble {
 
@@ -12,6 +13,7 @@ void RegisterComponents() {
     ComponentTypes::Register<Core::NoxEngine>("NoxEngine");
     ComponentTypes::Register<Core::SceneStarter>("SceneStarter");
     ComponentTypes::Register<Serialization::GamePersisters>("GamePersisters");
+    ComponentTypes::Register<UI::YAlertSystem>("YAlertSystem");
     RegisterAudioComponents();
     RegisterTouchComponents();
     RegisterTwoDeeComponents();
