@@ -14,12 +14,15 @@
 #include "quendle/food/QDDoughPan.h"
 #include "quendle/food/QDFingerTutor.h"
 #include "quendle/food/QDFridge.h"
+#include "quendle/food/QDFryDonut.h"
+#include "quendle/food/QDFryingPan.h"
 #include "quendle/food/QDGameController.h"
 #include "quendle/food/QDIngredFlavor.h"
 #include "quendle/food/QDIngredsInfo.h"
 #include "quendle/food/QDInstructions.h"
 #include "quendle/food/QDPageChill.h"
 #include "quendle/food/QDPageDoughToPan.h"
+#include "quendle/food/QDPageFry.h"
 #include "quendle/food/QDPageMix.h"
 #include "quendle/food/QDPageRolling.h"
 #include "quendle/food/QDPourTarget.h"
@@ -64,6 +67,10 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
     // The alert dialog.
     ComponentTypes::Register<QDAlertSystem>("QDAlertSystem");
+    // The frying page.
+    ComponentTypes::Register<Food::QDPageFry>("QDPageFry");
+    ComponentTypes::Register<Food::QDFryingPan>("QDFryingPan");
+    ComponentTypes::Register<Food::QDFryDonut>("QDFryDonut");
 }
 
 }  // namespace Quendle
