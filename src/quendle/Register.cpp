@@ -2,6 +2,13 @@
 
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
+#include "quendle/common/QDAnims.h"
+#include "quendle/common/QDAutoPlayAnim.h"
+#include "quendle/common/QDBezierMove.h"
+#include "quendle/common/QDBtnToggle.h"
+#include "quendle/dunkora/DKMenuController.h"
+#include "quendle/dunkora/DKSelectFlavorController.h"
+#include "quendle/dunkora/DKSelectFlavorItem.h"
 #include "quendle/dunkora/DKSystem.h"
 #include "quendle/dunkora/QDLoader.h"
 #include "quendle/dunkora/QDSceneLoader.h"
@@ -61,6 +68,15 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDIngredFlavor>("QDIngredFlavor");
     ComponentTypes::Register<Food::QDPourTarget>("QDPourTarget");
     ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
+    // The menu and flavour choice.
+    ComponentTypes::Register<Dunkora::DKMenuController>("DKMenuController");
+    ComponentTypes::Register<Dunkora::DKSelectFlavorController>("DKSelectFlavorController");
+    ComponentTypes::Register<Dunkora::DKSelectFlavorItem>("DKSelectFlavorItem");
+    // Shared UI pieces.
+    ComponentTypes::Register<QDBtnToggle>("QDBtnToggle");
+    ComponentTypes::Register<QDBezierMove>("QDBezierMove");
+    ComponentTypes::Register<QDAutoPlayAnim>("QDAutoPlayAnim");
+    ComponentTypes::Register<QDAnims>("QDAnims");
 }
 
 }  // namespace Quendle
