@@ -109,7 +109,7 @@ int Play(Engine::Runtime& rt, const Options& o) {
             Engine::ScriptPlayer::FromFile(o.script, rt.log));
         if (script->Failed()) return 1;
     }
-    const std::string first = o.scene.empty() ? rt.settings.firstScene : o.scene;
+    const std::string first = o.scene.empty() ? DUNKORA_FIRST_SCENE : o.scene;
     if (!o.flavor.empty()) Quendle::Food::Flavors::SelectOnFirstScene(rt, o.flavor);
     if (!LoadFirstScene(rt, first)) return 1;
 

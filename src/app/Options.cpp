@@ -11,7 +11,8 @@ namespace App {
 const char* Usage() {
     return "usage: dunkora [options]\n"
            "  --headless               run without a window (offscreen, null audio)\n"
-           "  --scene NAME             first scene (default Showcase)\n"
+           "  --scene NAME             first scene (default " DUNKORA_FIRST_SCENE
+           ")\n"
            "  --frames N               run N frames, then quit\n"
            "  --dt SECONDS             frame delta (headless default 1/60)\n"
            "  --screenshot PATH        write a PNG of the last frame\n"

@@ -10,7 +10,7 @@ namespace App {
 
 struct Options {
     Engine::Settings settings;
-    std::string scene;       // empty: the first scene of the build
+    std::string scene;       // empty: the first scene of the build (DUNKORA_FIRST_SCENE)
     int frames = -1;         // -1: until the window closes (headless: until the script ends)
     float dt = 0;            // 0: real time (window) or the fixed delta (headless)
     std::string screenshot;  // at the end

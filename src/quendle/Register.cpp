@@ -3,6 +3,13 @@
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
 #include "quendle/alert/QDAlertSystem.h"
+#include "quendle/common/QDAnims.h"
+#include "quendle/common/QDAutoPlayAnim.h"
+#include "quendle/common/QDBezierMove.h"
+#include "quendle/common/QDBtnToggle.h"
+#include "quendle/dunkora/DKMenuController.h"
+#include "quendle/dunkora/DKSelectFlavorController.h"
+#include "quendle/dunkora/DKSelectFlavorItem.h"
 #include "quendle/dunkora/DKSystem.h"
 #include "quendle/dunkora/QDLoader.h"
 #include "quendle/dunkora/QDSceneLoader.h"
@@ -71,6 +78,15 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDPageFry>("QDPageFry");
     ComponentTypes::Register<Food::QDFryingPan>("QDFryingPan");
     ComponentTypes::Register<Food::QDFryDonut>("QDFryDonut");
+    // The menu and flavour choice.
+    ComponentTypes::Register<Dunkora::DKMenuController>("DKMenuController");
+    ComponentTypes::Register<Dunkora::DKSelectFlavorController>("DKSelectFlavorController");
+    ComponentTypes::Register<Dunkora::DKSelectFlavorItem>("DKSelectFlavorItem");
+    // Shared UI pieces.
+    ComponentTypes::Register<QDBtnToggle>("QDBtnToggle");
+    ComponentTypes::Register<QDBezierMove>("QDBezierMove");
+    ComponentTypes::Register<QDAutoPlayAnim>("QDAutoPlayAnim");
+    ComponentTypes::Register<QDAnims>("QDAnims");
 }
 
 }  // namespace Quendle

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/app/Runtime.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/FileText.h"
 #include "engine/ui/Text.h"
 
@@ -150,8 +152,14 @@ bool ParseExpect(const Args& a, ScriptCommand& c) {
         return hasPath && a.size() == 6 && ParsePoint(a[3], a[4], c.point) &&
                ParseNumber(a[5], c.tolerance) && c.tolerance >= 0;
     }
-    if (kind == "scene" || kind == "log" || kind == "nolog") {
-        c.op = kind == "scene" ? Op::ExpectScene : kind == "log" ? Op::ExpectLog : Op::ExpectNoLog;
+    const std::pair<const char*, Op> byWord[] = {{"scene", Op::ExpectScene},
+                                                 {"log", Op::ExpectLog},
+                                                 {"nolog", Op::ExpectNoLog},
+                                                 {"sound", Op::ExpectSound},
+                                                 {"nosound", Op::ExpectNoSound}};
+    for (const auto& [word, op] : byWord) {
+        if (kind != word) continue;
+        c.op = op;
         if (a.size() != 3) return false;
         c.text = a[2].text;
         return true;
@@ -179,7 +187,7 @@ constexpr Syntax kSyntax[] = {
     {"screenshot", Op::Screenshot, ParseWord, "screenshot PATH"},
     {"expect", Op::ExpectActive, ParseExpect,
      "expect active|inactive @Path | expect text @Path \"string\" | expect near @Path X Y TOL"
-     " | expect scene NAME | expect log|nolog \"fragment\""},
+     " | expect scene NAME | expect log|nolog \"fragment\" | expect sound|nosound NAME"},
 };
 
 // The command on one line, or the problem with it.
@@ -203,6 +211,16 @@ std::string Format(Vec2 v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "(%g, %g)", double(v.x), double(v.y));
     return buf;
+}
+
+// Whether some audio source of either scene plays the clip of that name now.
+bool IsPlaying(Runtime& rt, const std::string& clip) {
+    bool playing = false;
+    rt.scenes.ForEachRoot([&](const SceneObject& root) {
+        for (const AudioSource* s : root.GetComponentsInChildren<AudioSource>(true))
+            playing = playing || (s->clip && s->clip->name == clip && s->IsPlaying());
+    });
+    return playing;
 }
 
 SceneObject* FindObject(Runtime& rt, const std::string& path) {
@@ -353,6 +371,11 @@ std::optional<std::string> ScriptPlayer::Check(const ScriptCommand& c, Runtime& 
         const bool wanted = c.op == Op::ExpectLog;
         if (LogMentions(rt.log, c.text) == wanted) return std::nullopt;
         return std::string(wanted ? "no" : "a") + " log line contains \"" + c.text + "\"";
+    }
+    if (c.op == Op::ExpectSound || c.op == Op::ExpectNoSound) {
+        const bool wanted = c.op == Op::ExpectSound;
+        if (IsPlaying(rt, c.text) == wanted) return std::nullopt;
+        return "the sound " + c.text + (wanted ? " is not playing" : " is playing");
     }
     const SceneObject* o = FindObject(rt, c.path);
     if (!o) return "no object " + c.path;

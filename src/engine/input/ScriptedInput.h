@@ -19,6 +19,7 @@
 //   expect near @Path X Y TOL    the rect's world position
 //   expect scene NAME
 //   expect log "fragment" | expect nolog "fragment"
+//   expect sound NAME | expect nosound NAME   a clip of that name is (not) playing now
 //   screenshot PATH              the frame the commands so far lead to, once rendered
 //
 // Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
@@ -56,13 +57,15 @@ struct ScriptCommand {
         ExpectNear,
         ExpectScene,
         ExpectLog,
-        ExpectNoLog
+        ExpectNoLog,
+        ExpectSound,
+        ExpectNoSound
     };
     Op op = Op::Wait;
     int line = 0;
     std::string path;   // the object; empty when a point is given
     std::string path2;  // drag destination; empty when an offset is given
-    std::string text;   // expected text, scene name, log fragment or screenshot file
+    std::string text;   // expected text, scene name, log fragment, clip or screenshot file
     Vec2 point;         // screen point, drag offset or expected world position
     float tolerance = 0;
     int count = 0;  // frames, moves of a burst, or the pointer id

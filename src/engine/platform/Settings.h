@@ -12,12 +12,11 @@ struct Settings {
     bool headless = false;
     DevicePlatform platform = DevicePlatform::Other;
     StoreFlavour store = StoreFlavour::Google;
-    std::string contentDir;               // the content folder
-    std::string dataDir;                  // where saved files go
-    std::string firstScene = "Showcase";  // the menu takes over once it exists
-    float fixedDelta = 1.0f / 60.0f;      // headless runs
-    float maxDelta = 0.1f;                // interactive runs clamp the frame delta
-    float dragThreshold = 10;             // pixels before a press becomes a drag
+    std::string contentDir;           // the content folder
+    std::string dataDir;              // where saved files go
+    float fixedDelta = 1.0f / 60.0f;  // headless runs
+    float maxDelta = 0.1f;            // interactive runs clamp the frame delta
+    float dragThreshold = 10;         // pixels before a press becomes a drag
     int windowWidth = 1136, windowHeight = 640;
     std::uint64_t seed = 1;
 };

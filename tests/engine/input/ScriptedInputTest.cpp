@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "PointerProbes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace {
@@ -51,7 +52,8 @@ const std::string kBurstUsage =
     "bad arguments; usage: burst @Path MOVES | burst X Y MOVES (MOVES 1 to 10000)";
 const std::string kExpectUsage =
     "bad arguments; usage: expect active|inactive @Path | expect text @Path \"string\""
-    " | expect near @Path X Y TOL | expect scene NAME | expect log|nolog \"fragment\"";
+    " | expect near @Path X Y TOL | expect scene NAME | expect log|nolog \"fragment\""
+    " | expect sound|nosound NAME";
 
 INSTANTIATE_TEST_SUITE_P(
     Script, BadScriptTest,
@@ -91,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "expect near @A 1 2 -1",
                   {"script line 1: " + kExpectUsage}},
         BadScript{"ExpectUnknownKind", "expect bigger @A", {"script line 1: " + kExpectUsage}},
+        BadScript{"ExpectSoundWithoutName", "expect sound", {"script line 1: " + kExpectUsage}},
         BadScript{"ExpectTextWithoutText", "expect text @A", {"script line 1: " + kExpectUsage}},
         BadScript{"ExpectActiveWithoutPath", "expect active A", {"script line 1: " + kExpectUsage}},
         BadScript{
@@ -142,6 +145,8 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"expect scene Game", Op::ExpectScene, "", "", "Game", {}, 0, 0},
         {"expect log \"loaded\"", Op::ExpectLog, "", "", "loaded", {}, 0, 0},
         {"expect nolog \"error\"", Op::ExpectNoLog, "", "", "error", {}, 0, 0},
+        {"expect sound vo_yummy", Op::ExpectSound, "", "", "vo_yummy", {}, 0, 0},
+        {"expect nosound tap", Op::ExpectNoSound, "", "", "tap", {}, 0, 0},
     };
     std::string text = "# every command once\n";
     for (const GoodLine& l : lines) text += std::string(l.line) + "\n\n";
@@ -275,8 +280,17 @@ TEST_F(ScriptRun, ExpectationsReportTheirLine) {
         label.GetComponent<Engine::Text>()->text = "Tapped";
         run.rt.log.Info("the button was tapped");
     };
+    // A clip that plays through the two frames of the tap below.
+    auto& speaker = root.CreateChild("Speaker").AddComponent<Engine::AudioSource>();
+    speaker.clip = run.rt.resources.LoadClip("audio/sfx/ding");
+    ASSERT_TRUE(speaker.clip);
+    speaker.Play();
     const Expectation table[] = {
         {"tap @Root/A", ""},
+        {"expect sound ding", ""},
+        {"expect nosound ding", "the sound ding is playing"},
+        {"expect sound tap", "the sound tap is not playing"},
+        {"expect nosound tap", ""},
         {"expect text @Root/Label \"Tapped\"", ""},
         {"expect text @Root/Label \"Hello\"",
          "the text of @Root/Label is \"Tapped\", expected \"Hello\""},
@@ -309,7 +323,7 @@ TEST_F(ScriptRun, ExpectationsReportTheirLine) {
     const ScriptPlayer p = Play(script);
     EXPECT_TRUE(p.Finished());
     EXPECT_EQ(p.Failures(), expected);
-    EXPECT_TRUE(run.rt.log.Contains("script line 3: the text of @Root/Label"));
+    EXPECT_TRUE(run.rt.log.Contains("script line 7: the text of @Root/Label"));
     EXPECT_EQ(journal.Joined(), "A:down A:up A:click");  // failed input commands inject nothing
 }
 
