@@ -15,10 +15,13 @@
 #include "quendle/dunkora/QDSceneLoader.h"
 #include "quendle/food/QDBackground.h"
 #include "quendle/food/QDBtnBase.h"
+#include "quendle/food/QDBtnDecor.h"
 #include "quendle/food/QDClock.h"
 #include "quendle/food/QDDonutCutter.h"
+#include "quendle/food/QDDonutDecor.h"
 #include "quendle/food/QDDough.h"
 #include "quendle/food/QDDoughPan.h"
+#include "quendle/food/QDFinalDonut.h"
 #include "quendle/food/QDFingerTutor.h"
 #include "quendle/food/QDFridge.h"
 #include "quendle/food/QDFryDonut.h"
@@ -28,12 +31,15 @@
 #include "quendle/food/QDIngredsInfo.h"
 #include "quendle/food/QDInstructions.h"
 #include "quendle/food/QDPageChill.h"
+#include "quendle/food/QDPageDecor.h"
 #include "quendle/food/QDPageDoughToPan.h"
 #include "quendle/food/QDPageFry.h"
 #include "quendle/food/QDPageMix.h"
 #include "quendle/food/QDPageRolling.h"
 #include "quendle/food/QDPourTarget.h"
 #include "quendle/food/QDRollingPin.h"
+#include "quendle/food/QDScrollItem.h"
+#include "quendle/food/QDScrollSelectContainer.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -87,6 +93,14 @@ void RegisterComponents() {
     ComponentTypes::Register<QDBezierMove>("QDBezierMove");
     ComponentTypes::Register<QDAutoPlayAnim>("QDAutoPlayAnim");
     ComponentTypes::Register<QDAnims>("QDAnims");
+    // The decorating page.
+    ComponentTypes::Register<Food::QDPageDecor>("QDPageDecor");
+    ComponentTypes::Register<Food::QDFinalDonut>("QDFinalDonut");
+    ComponentTypes::Register<Food::QDDonutDecor>("QDDonutDecor");
+    ComponentTypes::Register<Food::QDDonutDecorUnique>("QDDonutDecorUnique");
+    ComponentTypes::Register<Food::QDScrollSelectContainer>("QDScrollSelectContainer");
+    ComponentTypes::Register<Food::QDScrollItem>("QDScrollItem");
+    ComponentTypes::Register<Food::QDBtnDecor>("QDBtnDecor");
 }
 
 }  // namespace Quendle
