@@ -188,10 +188,13 @@ def mouth(i):
 
 
 def bite():
-    """A bite mark: a scalloped cut-out in the plate's colour, laid over the donut."""
+    """A bite mark: a scalloped cut-out in the plate's colour, laid over the donut; a soft
+    shade along its upper edge gives it depth without an outline."""
     def r(a):
         return 44 + 6 * abs(math.sin(3 * a))
-    return path(polar_path(55, 55, r), PALETTE["white"], stroke=lighter(PALETTE["lavender"], 0.35), width=3)
+    shade = lighter(PALETTE["lavender"], 0.55)
+    return (path(polar_path(55, 55, r), shade, outline=False)
+            + path(polar_path(55, 58, lambda a: r(a) - 3), PALETTE["white"], outline=False))
 
 
 def sprites():

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted pointer input for headless runs and end-to-end tests. One command per line, '#'
-// starts a comment, blank lines are ignored. Object paths are scene paths ("@Root/Child"),
+// starts a comment, blank lines are ignored. Object paths are scene paths ("@Root/Child";
+// "#N" steps to the N-th child, from 0, for clones that share a name),
 // looked up in the active scene, then the persistent scene; an object's pointer position is
 // the centre of its rect, on screen.
 //

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/app/Runtime.h"
 #include "engine/scene/ComponentType.h"
@@ -112,16 +113,23 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     while (!path.empty() && cur) {
         std::size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
-        const SceneObject* next = nullptr;
-        for (auto& c : cur->m_children)
-            if (c->name == part) {
-                next = c.get();
-                break;
-            }
-        cur = next;
+        cur = cur->FindChild(part);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<SceneObject*>(cur);
+}
+
+// "#N" names the N-th child (from 0), for clones that share their template's name.
+const SceneObject* SceneObject::FindChild(std::string_view part) const {
+    if (part.size() > 1 && part[0] == '#') {
+        std::size_t index = 0;
+        const auto [end, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), index);
+        if (ec == std::errc{} && end == part.data() + part.size())
+            return index < m_children.size() ? m_children[index].get() : nullptr;
+    }
+    for (auto& c : m_children)
+        if (c->name == part) return c.get();
+    return nullptr;
 }
 
 std::string SceneObject::Path() const {

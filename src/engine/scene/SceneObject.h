@@ -45,7 +45,8 @@ class SceneObject : public Lifetime {
     // Moves this object under `parent` (null: a root of its scene). With keepWorld the world
     // position, rotation and scale stay; otherwise the local values stay.
     void SetParent(SceneObject* parent, bool keepWorld = false);
-    // A child path like "Pages/Mix/Bowl"; null when there is none.
+    // A child path like "Pages/Mix/Bowl" ("Content/#2": the third child of Content); null
+    // when there is none.
     SceneObject* Find(std::string_view path) const;
     std::string Path() const;  // "Root/Child/Grandchild"
 
@@ -120,6 +121,7 @@ class SceneObject : public Lifetime {
     }
 
   private:
+    const SceneObject* FindChild(std::string_view part) const;
     friend class Scene;
     friend class SceneManager;
     // Takes this object out of its parent's children or its scene's roots.

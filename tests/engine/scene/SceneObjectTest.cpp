@@ -57,6 +57,18 @@ TEST_F(SceneObjectTest, LookupsWalkDepthFirstInSiblingOrderOptionallyWithInactiv
     EXPECT_EQ(a.Find("A1")->Path(), "Root/A/A1");
 }
 
+TEST_F(SceneObjectTest, AHashStepNamesAChildByItsIndex) {
+    SceneObject& root = scene.CreateRoot("Root");
+    SceneObject& first = root.CreateChild("Item");
+    SceneObject& second = root.CreateChild("Item");
+    SceneObject& odd = root.CreateChild("#x");
+    const std::pair<const char*, const SceneObject*> cases[] = {
+        {"Item", &first}, {"#0", &first}, {"#1", &second}, {"#2", &odd},
+        {"#x", &odd},     {"#3", nullptr}, {"#", nullptr},  {"#-1", nullptr},
+    };
+    for (const auto& [path, want] : cases) EXPECT_EQ(root.Find(path), want) << path;
+}
+
 TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     SceneObject& root = scene.CreateRoot("Root");
     SceneObject& child = root.CreateChild("Child");
