@@ -1,7 +1,8 @@
 // The donut game scene, one set of runs per page (by page index, so every page the scene
 // holds is measured as it lands): the page's own update per frame (its pieces driven as the
 // controller drives them), the whole scene's update per frame and its offscreen render, each
-// with the page on screen in steady state. Besides the mean, each run reports the median
+// with the page on screen in steady state (the decorating page with a dressed and bitten
+// donut). Besides the mean, each run reports the median
 // frame ("median_us") and allocations per frame.
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,9 @@
 #include "engine/app/Runtime.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Scene.h"
+#include "quendle/food/Extensions.h"
 #include "quendle/food/Flavors.h"
+#include "quendle/food/QDFinalDonut.h"
 #include "yamble/food/IGameElement.h"
 #include "yamble/food/YFGameController.h"
 #include "yamble/food/YFGamePageBase.h"
@@ -40,6 +43,23 @@ struct Game {
     YFGameController* gc = nullptr;
 };
 
+// On the decorating page the donut gets one of each kind of decoration and a bite before it
+// is measured, so what is timed is a dressed donut, not a plain one.
+void DressDonut(Game& g) {
+    auto* donut = g.gc->CurPage()->Object().GetComponentInChildren<Quendle::Food::QDFinalDonut>();
+    if (!donut) return;
+    using Quendle::Food::Extensions::GetSpriteFromFolder;
+    donut->SetGlaze("_1");
+    donut->SetSprinkle("_2");
+    donut->AddDecor(GetSpriteFromFolder("sprites/game/decor/candies", "_1", false));
+    donut->AddDecor(GetSpriteFromFolder("sprites/game/decor/fruits", "_3", false));
+    donut->SetUniqueDecor("uni_eyes", "_1");
+    donut->SetUniqueDecor("uni_mouth", "_2");
+    donut->CanBite.Next(true);
+    donut->Bite(donut->Object().rect.Position());
+    for (int i = 0; i < kSettleFrames; ++i) g.rt->Frame(g.rt->settings.fixedDelta);
+}
+
 Game GameAtPage(int page) {
     Game g{Bench::HeadlessRuntime()};
     Quendle::Food::Flavors::SelectOnFirstScene(*g.rt, kFlavor);
@@ -51,6 +71,7 @@ Game GameAtPage(int page) {
     if (!g.gc) return g;
     g.gc->ToPage(page);
     for (int i = 0; i < kSettleFrames; ++i) g.rt->Frame(g.rt->settings.fixedDelta);
+    DressDonut(g);
     return g;
 }
 

@@ -45,7 +45,7 @@ void QDFryingPan::UpdateGameElement(float dt) {
 
 void QDFryingPan::SwitchOn() {
     if (IsOn.Value) return;
-    if (Engine::Text* degree = txtDegree.Get()) degree->text = "0";
+    if (Engine::Text* degree = txtDegree.Get()) degree->text = std::string("0");
     PlaySfx(_sfx.Get(), sfxSwitchId);
     if (const Yamble::Food::YFGameController* gc = _gc.Get())
         Yamble::Food::PlayParticle(gc->ParticlePool.Get(), particleSwitchId, PosOf(imgIndicatorOn));
