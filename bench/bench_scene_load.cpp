@@ -2,14 +2,14 @@
 // - the Game scene loaded into a fresh engine with every picture decoded on the frame loop's
 //   thread (the old way, the baseline) against the worker pool;
 // - the frame that switches into each scene of kScenes through the game's scene loader, with
-//   frames paced like a 60 Hz display (each one updated and drawn, as a window does), with and
-//   without decoding ahead during the fade-in; the frame after it, where the scene's
-//   controllers set up, is reported beside it;
+//   frames paced like a 60 Hz display (each one updated and drawn, as a window does): the
+//   workers decoding ahead during the fade-in against one thread and nothing ahead; the frame
+//   after it, where the scene's controllers set up, is reported beside it;
 // - the cold start of each scene: the dunkora binary spawned headless for one frame, from the
-//   spawn to its exit (headless runs draw no frame nobody sees), and in this process a fresh
-//   engine to its first drawn and presented frame;
+//   spawn to its exit (a headless run draws only the frames it takes a picture of), and in
+//   this process a fresh engine to its first drawn and presented frame;
 // - the peak resident memory over a round of changes through every scene of kScenes.
-// Run from the repository root, next to the build's dunkora binary.
+// Run from the repository root; the binary spawned is the build's dunkora, beside bench/.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -50,6 +50,7 @@ constexpr int kOldWay = 0;    // decode workers: none, every picture on the fram
 constexpr int kWorkers = -1;  // the app's own: from the hardware
 constexpr auto kDisplayFrame = std::chrono::microseconds(16667);
 constexpr int kMaxChangeFrames = 600;  // a change that takes longer is reported as failed
+constexpr int kChanges = 6;            // timed changes per run: each takes a second or two
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -109,8 +110,7 @@ Change ChangeTo(Engine::Runtime& rt, YTaskQueue& loader, const char* scene, bool
     return c;
 }
 
-void BM_LoadGame(benchmark::State& state) {
-    const int workers = int(state.range(0));
+void BM_LoadGame(benchmark::State& state, int workers) {
     for (auto _ : state) {
         state.PauseTiming();
         auto rt = Bench::HeadlessRuntime(workers);
@@ -125,8 +125,7 @@ void BM_LoadGame(benchmark::State& state) {
     }
 }
 
-void BM_SwitchFrame(benchmark::State& state) {
-    const int to = int(state.range(0)), workers = int(state.range(1));
+void BM_SwitchFrame(benchmark::State& state, int to, int workers) {
     auto rt = Started(workers, kScenes[0]);
     rt->Frame(rt->settings.fixedDelta);
     YTaskQueue* loader = Loader();
@@ -161,8 +160,8 @@ std::string DunkoraBinary() {
 }
 
 // Process start to exit for one headless frame.
-void BM_ColdStartProcess(benchmark::State& state) {
-    const std::string binary = DunkoraBinary(), scene = kScenes[state.range(0)];
+void BM_ColdStartProcess(benchmark::State& state, const char* sceneName) {
+    const std::string binary = DunkoraBinary(), scene = sceneName;
     const std::string data = (std::filesystem::temp_directory_path() / "dunkora-bench").string();
     std::vector<std::string> args = {binary,     "--headless", "--scene",    scene,
                                      "--frames", "1",          "--data-dir", data};
@@ -187,9 +186,7 @@ void BM_ColdStartProcess(benchmark::State& state) {
 }
 
 // A fresh engine, as main() makes it, to its first frame drawn and presented.
-void BM_ColdStartEngine(benchmark::State& state) {
-    const char* scene = kScenes[state.range(0)];
-    const int workers = int(state.range(1));
+void BM_ColdStartEngine(benchmark::State& state, const char* scene, int workers) {
     for (auto _ : state) {
         auto rt = Started(workers, scene);
         rt->Frame(rt->settings.fixedDelta);
@@ -241,8 +238,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     for (int workers : {kOldWay, kWorkers})
         benchmark::RegisterBenchmark(text(std::string("BM_LoadGame/") + WorkersName(workers)),
-                                     BM_LoadGame)
-            ->Arg(workers)
+                                     BM_LoadGame, workers)
             ->Unit(benchmark::kMillisecond);
     ratios.push_back({"BM_LoadGame/workers", "BM_LoadGame/one_thread",
                       "the Game scene loads in %.2fx the time of one thread decoding"});
@@ -250,23 +246,24 @@ int main(int argc, char** argv) {
         const std::string scene = kScenes[s];
         for (int workers : {kOldWay, kWorkers}) {
             benchmark::RegisterBenchmark(
-                text("BM_SwitchFrame/" + scene + "/" + WorkersName(workers)), BM_SwitchFrame)
-                ->Args({s, workers})
+                text("BM_SwitchFrame/" + scene + "/" + WorkersName(workers)), BM_SwitchFrame, s,
+                workers)
                 ->UseManualTime()
-                ->Iterations(6)
+                ->Iterations(kChanges)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(
                 text("BM_ColdStartEngine/" + scene + "/" + WorkersName(workers)),
-                BM_ColdStartEngine)
-                ->Args({s, workers})
+                BM_ColdStartEngine, kScenes[s], workers)
                 ->Unit(benchmark::kMillisecond);
         }
-        benchmark::RegisterBenchmark(text("BM_ColdStartProcess/" + scene), BM_ColdStartProcess)
-            ->Arg(s)
+        benchmark::RegisterBenchmark(text("BM_ColdStartProcess/" + scene), BM_ColdStartProcess,
+                                     kScenes[s])
             ->Iterations(10)
             ->Unit(benchmark::kMillisecond);
-        ratios.push_back({text("BM_SwitchFrame/" + scene + "/workers"),
-                          text("BM_SwitchFrame/" + scene + "/one_thread"),
+        // The library names a run after its settings too.
+        const std::string settings = "/iterations:" + std::to_string(kChanges) + "/manual_time";
+        ratios.push_back({text("BM_SwitchFrame/" + scene + "/workers" + settings),
+                          text("BM_SwitchFrame/" + scene + "/one_thread" + settings),
                           text("the frame switching into " + scene +
                                " takes %.2fx that of one thread decoding, nothing ahead")});
         ratios.push_back({text("BM_ColdStartEngine/" + scene + "/workers"),

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// Four workers and the frame loop decode a scene of about a hundred pictures in a fifth of
-// the time one thread takes; more add little.
+// With four workers and the frame loop the game scene loads in under a third of one thread's
+// time; eight take only a tenth more off (the largest picture and the building remain).
 static constexpr int kMaxWorkers = 4;
 
 PictureDecoder::PictureDecoder(std::string contentDir, int workers)
