@@ -8,12 +8,13 @@
 
 namespace Bench {
 
-std::unique_ptr<Engine::Runtime> HeadlessRuntime() {
+std::unique_ptr<Engine::Runtime> HeadlessRuntime(int decodeWorkers) {
     App::RegisterAllComponents();
     Engine::Settings s;
     s.headless = true;
     s.contentDir = "content";
     s.dataDir = (std::filesystem::temp_directory_path() / "dunkora-bench").string();
+    s.decodeWorkers = decodeWorkers;
     auto rt = std::make_unique<Engine::Runtime>(s);
     rt->log.SetEcho(false);
     return rt;

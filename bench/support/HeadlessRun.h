@@ -7,7 +7,8 @@
 
 namespace Bench {
 
-std::unique_ptr<Engine::Runtime> HeadlessRuntime();
+// `decodeWorkers` as in Engine::Settings: -1 the app's own, 0 every picture on this thread.
+std::unique_ptr<Engine::Runtime> HeadlessRuntime(int decodeWorkers = -1);
 // One frame's work without drawing: pointer dispatch, updates, audio, end of frame.
 void UpdateFrame(Engine::Runtime& rt);
 

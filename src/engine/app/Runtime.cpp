@@ -13,7 +13,7 @@ static Runtime* g_current = nullptr;
 Runtime::Runtime(Settings s)
     : settings(std::move(s)),
       random(settings.seed),
-      resources(settings.contentDir, log),
+      resources(settings.contentDir, log, settings.decodeWorkers),
       data(settings.dataDir, log),
       urls(settings.headless, log) {
     m_previous = g_current;

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the engine runs on, for one run of the app. One thread: each frame polls
 // input, dispatches pointer events, updates the self-running pieces (the engine object and
-// the scene starter drive the rest), ends the frame (destruction, scene switch), renders.
+// the scene starter drive the rest), ends the frame (destruction, scene switch), renders. The
+// only other threads are the resources' picture decoders, which touch no scene object.
 #include <cstdint>
 #include <memory>
 #include <string>

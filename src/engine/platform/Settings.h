@@ -19,6 +19,7 @@ struct Settings {
     float dragThreshold = 10;         // pixels before a press becomes a drag
     int windowWidth = 1136, windowHeight = 640;
     std::uint64_t seed = 1;
+    int decodeWorkers = -1;  // threads decoding pictures ahead; -1: from the hardware, 0: none
 };
 
 // The XDG data home joined with "dunkora" (or ~/.local/share/dunkora).

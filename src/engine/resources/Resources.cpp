@@ -2,24 +2,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/backend/sdl/FontFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/resources/ImageCodec.h"
+#include "engine/resources/PictureDecoder.h"
 
 namespace Engine {
 
 namespace {
 
 const char* const kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-// Resource paths stay inside the content folder.
-bool SafePath(std::string_view path) {
-    return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
-           path.find('\\') == std::string_view::npos;
-}
 
 bool IsFile(const std::string& file) {
     std::error_code ec;
@@ -28,16 +24,24 @@ bool IsFile(const std::string& file) {
 
 const std::vector<std::string> kSpriteExtensions = {".png"};
 
-bool DecodePixels(const std::string& file, Sprite& out, std::string& error) {
-    Texture pixels;
-    if (!DecodeImageFile(file, pixels, error)) return false;
-    out.width = pixels.width;
-    out.height = pixels.height;
-    out.rgba = std::move(pixels.rgba);
-    return true;
+std::string FileIn(const std::string& contentDir, std::string_view path,
+                   const std::vector<std::string>& extensions) {
+    const std::string base = (std::filesystem::path(contentDir) / path).string();
+    for (const std::string& ext : extensions)
+        if (IsFile(base + ext)) return base + ext;
+    return {};
 }
 
 }  // namespace
+
+bool IsSafeResourcePath(std::string_view path) {
+    return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
+           path.find('\\') == std::string_view::npos;
+}
+
+std::string PictureFile(const std::string& contentDir, std::string_view path) {
+    return IsSafeResourcePath(path) ? FileIn(contentDir, path, kSpriteExtensions) : std::string();
+}
 
 Sprite::~Sprite() {
     RenderDevice::Forget(texture);
@@ -47,8 +51,11 @@ Font::~Font() {
     CloseFont(handle);
 }
 
-Resources::Resources(std::string contentDir, Log& log)
-    : m_contentDir(std::move(contentDir)), m_log(log) {}
+Resources::Resources(std::string contentDir, Log& log, int decodeWorkers)
+    : m_contentDir(std::move(contentDir)),
+      m_log(log),
+      m_decoder(std::make_unique<PictureDecoder>(
+          m_contentDir, decodeWorkers < 0 ? PictureDecoder::DefaultWorkers() : decodeWorkers)) {}
 
 Resources::~Resources() {
     UnloadAll();
@@ -56,15 +63,12 @@ Resources::~Resources() {
 
 std::string Resources::FindFile(std::string_view path,
                                 const std::vector<std::string>& extensions) const {
-    if (!SafePath(path)) {
+    if (!IsSafeResourcePath(path)) {
         m_log.Error("resource path refused (it must stay inside the content folder): " +
                     std::string(path));
         return {};
     }
-    std::string base = (std::filesystem::path(m_contentDir) / path).string();
-    for (const std::string& ext : extensions)
-        if (IsFile(base + ext)) return base + ext;
-    return {};
+    return FileIn(m_contentDir, path, extensions);
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
@@ -77,7 +81,7 @@ SpritePtr Resources::TryLoadSprite(std::string_view path) {
 
 bool Resources::HasSprite(std::string_view path) const {
     if (m_sprites.contains(std::string(path))) return true;
-    return SafePath(path) && !FindFile(path, kSpriteExtensions).empty();
+    return IsSafeResourcePath(path) && !FindFile(path, kSpriteExtensions).empty();
 }
 
 SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
@@ -90,34 +94,78 @@ SpritePtr Resources::Decode(std::string_view path, bool logMissing) {
         }
         return nullptr;
     }
-    if (!SafePath(path)) {
+    if (!IsSafeResourcePath(path)) {
         FindFile(path, {});  // logs the refusal
         m_missingLogged[key] = true;
         return nullptr;
     }
+    if (auto ahead = m_decoder->Take(key); ahead && !ahead->file.empty())
+        return Keep(key, ahead->file, std::move(ahead->pixels), ahead->error);
     const std::string file = FindFile(path, kSpriteExtensions);
     if (file.empty()) {
         if (logMissing) m_log.Error("sprite not found: " + key);
         m_missingLogged[key] = logMissing;
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = key;
+    Texture pixels;
     std::string error;
-    if (!DecodePixels(file, *sprite, error)) {
+    DecodeImageFile(file, pixels, error);
+    return Keep(key, file, std::move(pixels), error);
+}
+
+SpritePtr Resources::Keep(const std::string& key, const std::string& file, Texture&& pixels,
+                          const std::string& error) {
+    if (!error.empty()) {
         m_log.Error("sprite cannot be decoded: " + file + ": " + error);
         m_missingLogged[key] = true;
         return nullptr;
     }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = key;
+    sprite->width = pixels.width;
+    sprite->height = pixels.height;
+    sprite->rgba = std::move(pixels.rgba);
     m_sprites[key] = sprite;
     return sprite;
+}
+
+void Resources::DecodeAll(const std::vector<std::string>& paths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths)
+        if (IsSafeResourcePath(path) && !m_sprites.contains(path) &&
+            !m_missingLogged.contains(path))
+            wanted.push_back(path);
+    m_decoder->Queue(wanted);
+    for (const std::string& path : wanted)
+        if (auto decoded = m_decoder->Take(path); decoded && !decoded->file.empty())
+            Keep(path, decoded->file, std::move(decoded->pixels), decoded->error);
+}
+
+void Resources::Prefetch(std::function<std::vector<std::string>()> gather) {
+    // What is cached (or known to fail) now is not decoded again: one copy of each picture.
+    std::unordered_set<std::string> known;
+    for (const auto& entry : m_sprites) known.insert(entry.first);
+    for (const auto& entry : m_missingLogged) known.insert(entry.first);
+    m_decoder->Queue([gather = std::move(gather), known = std::move(known)] {
+        std::vector<std::string> paths = gather();
+        std::erase_if(paths, [&](const std::string& path) { return known.contains(path); });
+        return paths;
+    });
+}
+
+void Resources::EndPrefetch() {
+    m_decoder->DropAll();
+}
+
+bool Resources::Prefetching() const {
+    return m_decoder->Busy();
 }
 
 std::string Resources::CheckSprite(std::string_view path) {
     const std::string key(path);
     if (m_sprites.contains(key)) return {};
     if (auto it = m_checked.find(key); it != m_checked.end()) return it->second;
-    const std::string file = SafePath(path) ? FindFile(path, kSpriteExtensions) : "";
+    const std::string file = IsSafeResourcePath(path) ? FindFile(path, kSpriteExtensions) : "";
     std::string problem;
     Texture pixels;
     if (file.empty())
@@ -171,10 +219,10 @@ void Resources::UnloadUnused() {
     const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
     std::erase_if(m_sprites, unused);
     std::erase_if(m_clips, unused);
-    std::erase_if(m_fonts, unused);
 }
 
 void Resources::UnloadAll() {
+    m_decoder->DropAll();
     m_sprites.clear();
     m_clips.clear();
     m_fonts.clear();

@@ -3,6 +3,7 @@
 // a cache until unloaded. A resource path is relative to content/, '/'-separated, without an
 // extension: "sprites/ui/play" is content/sprites/ui/play.png, "audio/sfx/tap" is
 // content/audio/sfx/tap.wav (or .ogg).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 namespace Engine {
 
 class Log;
+class PictureDecoder;
+struct Texture;
 
 // Pixels decoded once; the renderer makes its texture on first draw.
 struct Sprite {
@@ -44,9 +47,16 @@ struct Font {
 };
 using FontPtr = std::shared_ptr<const Font>;
 
+// Resource paths stay inside the content folder: relative, without "..", '/'-separated.
+bool IsSafeResourcePath(std::string_view path);
+// The picture file behind a safe resource path; empty when there is none.
+std::string PictureFile(const std::string& contentDir, std::string_view path);
+
 class Resources {
   public:
-    Resources(std::string contentDir, Log& log);
+    // Pictures are decoded ahead on `decodeWorkers` threads (negative: as many as the
+    // hardware offers, capped; 0: none, every picture is decoded when it is first asked for).
+    Resources(std::string contentDir, Log& log, int decodeWorkers = -1);
     ~Resources();
 
     const std::string& ContentDir() const { return m_contentDir; }
@@ -66,15 +76,33 @@ class Resources {
     // "fonts/body" at a pixel size; falls back to the bundled default font.
     FontPtr LoadFont(std::string_view path, int size);
 
+    // Decodes these pictures into the cache now, in parallel (this thread helps), so that
+    // loading them afterwards only looks them up. Paths that name no picture are skipped
+    // without a word (a missing sprite is reported when it is loaded); a damaged picture is
+    // logged here, once, as LoadSprite would.
+    void DecodeAll(const std::vector<std::string>& paths);
+    // Starts decoding the pictures of a load that is coming, without waiting: `gather` runs on
+    // a worker and names them. They are kept aside, out of the cache, until loaded (LoadSprite
+    // or DecodeAll takes them without decoding again) or until EndPrefetch.
+    void Prefetch(std::function<std::vector<std::string>()> gather);
+    // Drops what was decoded ahead and not taken, and what is still queued for it.
+    void EndPrefetch();
+    // Pictures announced by Prefetch are still being found or decoded.
+    bool Prefetching() const;
+
     void Unload(std::string_view path);
     void UnloadAll();
-    // Forgets what nothing but the cache holds.
+    // Forgets the sprites and clips that nothing but the cache holds. Fonts stay: the renderer
+    // holds one only while it lays a text out, so none would ever count as used.
     void UnloadUnused();
     // Quiet lookups: no log line when missing (pieces that probe optional sprites).
     SpritePtr TryLoadSprite(std::string_view path);
 
   private:
     SpritePtr Decode(std::string_view path, bool logMissing);
+    // Caches decoded pixels, or logs once why the file cannot be decoded.
+    SpritePtr Keep(const std::string& key, const std::string& file, Texture&& pixels,
+                   const std::string& error);
 
     std::string m_contentDir;
     Log& m_log;
@@ -83,6 +111,7 @@ class Resources {
     std::unordered_map<std::string, FontPtr> m_fonts;
     std::unordered_map<std::string, bool> m_missingLogged;
     std::unordered_map<std::string, std::string> m_checked;  // CheckSprite's verdicts
+    std::unique_ptr<PictureDecoder> m_decoder;
 };
 
 }  // namespace Engine

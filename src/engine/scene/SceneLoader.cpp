@@ -180,8 +180,16 @@ void BuildObject(const json& j, Scene& scene, SceneObject* parent, LoadContext& 
     ctx.objectPath = outerPath;
 }
 
+json ParseSceneText(std::string_view text) {
+    return json::parse(text, nullptr, false, true);
+}
+
 std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, LoadContext& ctx) {
-    json doc = json::parse(text, nullptr, false, true);
+    return BuildSceneFromJson(name, ParseSceneText(text), ctx);
+}
+
+std::unique_ptr<Scene> BuildSceneFromJson(std::string_view name, const json& doc,
+                                          LoadContext& ctx) {
     if (doc.is_discarded() || !doc.is_object()) {
         ctx.Problem("not valid JSON");
         return nullptr;

@@ -26,6 +26,11 @@ inline constexpr int kMaxObjectDepth = 100;
 
 // Builds the objects of a scene file (not yet woken). Null when the text is not a scene.
 std::unique_ptr<Scene> BuildScene(std::string_view name, std::string_view text, LoadContext& ctx);
+// The same for the file's JSON, parsed (a discarded value is not JSON).
+std::unique_ptr<Scene> BuildSceneFromJson(std::string_view name, const nlohmann::json& doc,
+                                          LoadContext& ctx);
+// A scene file's text as JSON (comments allowed); discarded when it is not JSON.
+nlohmann::json ParseSceneText(std::string_view text);
 // Builds one object (and its subtree) from its JSON under `parent` (a root when null).
 void BuildObject(const nlohmann::json& j, Scene& scene, SceneObject* parent, LoadContext& ctx);
 // Resolves the references collected while building, against these roots.

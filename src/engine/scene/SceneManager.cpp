@@ -1,15 +1,24 @@
 #include "engine/scene/SceneManager.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Runtime.h"
 #include "engine/platform/FileText.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/ScenePictures.h"
 
 namespace Engine {
 
 static std::string ScenePath(std::string_view name) {
     return Runtime::Current().settings.contentDir + "/scenes/" + std::string(name) + ".scene.json";
+}
+
+static bool SceneExists(std::string_view name) {
+    std::error_code ec;
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos &&
+           std::filesystem::is_regular_file(ScenePath(name), ec);
 }
 
 SceneManager::SceneManager() : m_active(std::make_unique<Scene>("(empty)")) {}
@@ -19,13 +28,20 @@ SceneManager::~SceneManager() {
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-    std::error_code ec;
-    if (name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos ||
-        !std::filesystem::is_regular_file(ScenePath(name), ec)) {
+    if (!SceneExists(name)) {
         Runtime::Current().log.Error("scene not found: " + std::string(name));
         return false;
     }
     m_pending = std::string(name);
+    return true;
+}
+
+bool SceneManager::Prefetch(std::string_view name) {
+    if (!SceneExists(name)) return false;
+    Resources& resources = Runtime::Current().resources;
+    resources.Prefetch([file = ScenePath(name), dir = resources.ContentDir()] {
+        return ScenePicturesOfFile(file, dir);
+    });
     return true;
 }
 
@@ -54,7 +70,10 @@ void SceneManager::EndFrame() {
 bool SceneManager::Switch(std::string_view name, std::string_view text) {
     Runtime& rt = Runtime::Current();
     LoadContext ctx(std::string(name) + ".scene.json", &rt.resources);
-    auto scene = BuildScene(name, text, ctx);
+    const nlohmann::json doc = ParseSceneText(text);
+    // Every picture first, on all workers, so that building the objects only looks them up.
+    if (!doc.is_discarded()) rt.resources.DecodeAll(ScenePictures(doc, rt.resources.ContentDir()));
+    auto scene = BuildSceneFromJson(name, doc, ctx);
     if (scene) ResolveRefs(ctx, scene->RootPointers());
     for (auto& p : ctx.problems) rt.log.Error(p);
     if (!scene) {
@@ -67,6 +86,9 @@ bool SceneManager::Switch(std::string_view name, std::string_view text) {
     old->DestroyAll();
     for (SceneObject* root : m_active->RootPointers()) root->WakeAll();
     FlushDestroyed();
+    // The change ends every announcement; one copy of each picture the new scene uses stays.
+    rt.resources.EndPrefetch();
+    rt.resources.UnloadUnused();
     OnSceneLoaded.Invoke(*m_active);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Scene loading by name. A load asked for during a frame happens at the end of that frame:
-// the new scene is built, the old one unloaded, then "scene loaded" is reported.
+// the scene's pictures are decoded in parallel, the new scene is built, the old one unloaded
+// with the resources only it used, then "scene loaded" is reported.
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ class SceneManager {
 
     // Queues the scene `content/scenes/<name>.scene.json`; false when no such file exists.
     bool LoadScene(std::string_view name);
+    // Announces a scene that a load will soon ask for: its pictures start decoding on worker
+    // threads now, so the frame that switches waits only for what is still missing. Never
+    // blocks. False, without a word, when there is no such scene: the load will say so.
+    bool Prefetch(std::string_view name);
     // Builds a scene from JSON text right now (tests, tools). False and logged on error.
     bool LoadSceneFromText(std::string_view name, std::string_view json);
     std::optional<std::string> PendingScene() const { return m_pending; }

@@ -2,7 +2,8 @@
 // The scene loader: every scene change is a batch of tasks handed to Load. The loader's own
 // object is a full-screen overlay; it fades in, only then takes the tasks, and fades out once
 // they have all run. It lives on the engine's object, so the overlay outlives the scenes it
-// hides.
+// hides. YCoreExt::LoadScene announces the coming scene as it hands the batch over, so the
+// scene's pictures decode on workers during the fade-in.
 #include <functional>
 #include <vector>
 

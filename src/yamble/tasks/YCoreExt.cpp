@@ -13,6 +13,8 @@ void YCoreExt::LoadScene(Tasks::YTaskQueue& taskLoader, const std::string& scene
     if (act) batch.push_back({std::move(act), 0, 0});
     batch.push_back(
         {[sceneName] { Engine::Runtime::Current().scenes.LoadScene(sceneName); }, 0, 0});
+    // Announced first: the scene's pictures decode on workers while the loader fades in.
+    Engine::Runtime::Current().scenes.Prefetch(sceneName);
     taskLoader.Load(std::move(batch));
 }
 
