@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
+#include "quendle/alert/QDConfirmScreen.h"
 #include "quendle/dunkora/DKSystem.h"
 #include "quendle/dunkora/QDLoader.h"
 #include "quendle/dunkora/QDSceneLoader.h"
@@ -17,12 +18,17 @@
 #include "quendle/food/QDIngredFlavor.h"
 #include "quendle/food/QDIngredsInfo.h"
 #include "quendle/food/QDInstructions.h"
+#include "quendle/food/QDJellyInjector.h"
+#include "quendle/food/QDJellyJar.h"
 #include "quendle/food/QDPageChill.h"
 #include "quendle/food/QDPageDoughToPan.h"
+#include "quendle/food/QDPageFillJelly.h"
 #include "quendle/food/QDPageMix.h"
 #include "quendle/food/QDPageRolling.h"
 #include "quendle/food/QDPourTarget.h"
 #include "quendle/food/QDRollingPin.h"
+#include "quendle/food/QDSelectJelly.h"
+#include "quendle/food/QDSubPageInjectJelly.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -61,6 +67,13 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDIngredFlavor>("QDIngredFlavor");
     ComponentTypes::Register<Food::QDPourTarget>("QDPourTarget");
     ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
+    // The jelly page.
+    ComponentTypes::Register<Food::QDPageFillJelly>("QDPageFillJelly");
+    ComponentTypes::Register<Food::QDSubPageInjectJelly>("QDSubPageInjectJelly");
+    ComponentTypes::Register<Food::QDJellyInjector>("QDJellyInjector");
+    ComponentTypes::Register<Food::QDJellyJar>("QDJellyJar");
+    ComponentTypes::Register<Food::QDSelectJelly>("QDSelectJelly");
+    ComponentTypes::Register<QDConfirmScreen>("QDConfirmScreen");
 }
 
 }  // namespace Quendle
