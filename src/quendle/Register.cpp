@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
 #include "quendle/alert/QDAlertSystem.h"
+#include "quendle/alert/QDConfirmScreen.h"
 #include "quendle/common/QDAnims.h"
 #include "quendle/common/QDAutoPlayAnim.h"
 #include "quendle/common/QDBezierMove.h"
@@ -30,9 +31,12 @@
 #include "quendle/food/QDIngredFlavor.h"
 #include "quendle/food/QDIngredsInfo.h"
 #include "quendle/food/QDInstructions.h"
+#include "quendle/food/QDJellyInjector.h"
+#include "quendle/food/QDJellyJar.h"
 #include "quendle/food/QDPageChill.h"
 #include "quendle/food/QDPageDecor.h"
 #include "quendle/food/QDPageDoughToPan.h"
+#include "quendle/food/QDPageFillJelly.h"
 #include "quendle/food/QDPageFry.h"
 #include "quendle/food/QDPageMix.h"
 #include "quendle/food/QDPageRolling.h"
@@ -40,6 +44,8 @@
 #include "quendle/food/QDRollingPin.h"
 #include "quendle/food/QDScrollItem.h"
 #include "quendle/food/QDScrollSelectContainer.h"
+#include "quendle/food/QDSelectJelly.h"
+#include "quendle/food/QDSubPageInjectJelly.h"
 #include "quendle/layout/QDAspectScaler.h"
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
@@ -101,6 +107,13 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDScrollSelectContainer>("QDScrollSelectContainer");
     ComponentTypes::Register<Food::QDScrollItem>("QDScrollItem");
     ComponentTypes::Register<Food::QDBtnDecor>("QDBtnDecor");
+    // The jelly page.
+    ComponentTypes::Register<Food::QDPageFillJelly>("QDPageFillJelly");
+    ComponentTypes::Register<Food::QDSubPageInjectJelly>("QDSubPageInjectJelly");
+    ComponentTypes::Register<Food::QDJellyInjector>("QDJellyInjector");
+    ComponentTypes::Register<Food::QDJellyJar>("QDJellyJar");
+    ComponentTypes::Register<Food::QDSelectJelly>("QDSelectJelly");
+    ComponentTypes::Register<QDConfirmScreen>("QDConfirmScreen");
 }
 
 }  // namespace Quendle
