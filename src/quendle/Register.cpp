@@ -1,7 +1,17 @@
 #include "quendle/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/DataAsset.h"
 #include "quendle/ads/QDAdsSystem.h"
+#include "quendle/common/QDAudioToggle.h"
+#include "quendle/common/QDCornerTabBar.h"
+#include "quendle/common/QDCornerTabPage.h"
+#include "quendle/common/QDLogger.h"
+#include "quendle/common/QDMenuBtnPrivacy.h"
+#include "quendle/common/QDParentalGate.h"
+#include "quendle/common/QDParentsCorner.h"
+#include "quendle/common/QDPlatformHelper.h"
+#include "quendle/common/QDSettingText.h"
 #include "quendle/dunkora/DKSystem.h"
 #include "quendle/dunkora/QDLoader.h"
 #include "quendle/dunkora/QDSceneLoader.h"
@@ -27,6 +37,7 @@
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
 #include "quendle/layout/QDRootCanvasCompensator.h"
+#include "quendle/rateus/QDRateUs.h"
 
 namespace Quendle {
 
@@ -61,6 +72,17 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDIngredFlavor>("QDIngredFlavor");
     ComponentTypes::Register<Food::QDPourTarget>("QDPourTarget");
     ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
+    // App shell services.
+    ComponentTypes::Register<QDRateUs>("QDRateUs");
+    ComponentTypes::Register<QDParentalGate>("QDParentalGate");
+    ComponentTypes::Register<QDLogger>("QDLogger");
+    ComponentTypes::Register<QDMenuBtnPrivacy>("QDMenuBtnPrivacy");
+    ComponentTypes::Register<QDParentsCorner>("QDParentsCorner");
+    ComponentTypes::Register<QDCornerTabBar>("QDCornerTabBar");
+    ComponentTypes::Register<QDCornerTabPage>("QDCornerTabPage");
+    ComponentTypes::Register<QDAudioToggle>("QDAudioToggle");
+    ComponentTypes::Register<QDSettingText>("QDSettingText");
+    Engine::DataAssets::Register<QDPlatformHelper>();
 }
 
 }  // namespace Quendle

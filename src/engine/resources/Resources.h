@@ -3,6 +3,7 @@
 // a cache until unloaded. A resource path is relative to content/, '/'-separated, without an
 // extension: "sprites/ui/play" is content/sprites/ui/play.png, "audio/sfx/tap" is
 // content/audio/sfx/tap.wav (or .ogg).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,14 +25,17 @@ struct Sprite {
     mutable const void* textureOwner = nullptr;
     ~Sprite();
     Vec2 NativeSize() const { return {float(width), float(height)}; }
+    // Its pixels, and the texture made from them once it has been drawn.
+    std::int64_t Bytes() const;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 struct AudioClip {
     std::string path;
-    std::string name;       // file name without extension: the sound id
-    float length = 0;       // seconds, from the decoded samples
-    void* chunk = nullptr;  // the mixer's sample data, when a mixer runs
+    std::string name;        // file name without extension: the sound id
+    float length = 0;        // seconds, from the decoded samples
+    void* chunk = nullptr;   // the mixer's sample data, when a mixer runs
+    std::int64_t bytes = 0;  // of that sample data
     ~AudioClip();
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
@@ -43,6 +47,14 @@ struct Font {
     ~Font();
 };
 using FontPtr = std::shared_ptr<const Font>;
+
+// The bytes the caches hold: sprite pixels, the textures made from them and clip samples.
+// Reserved is all of it; allocated is the part that something besides the cache still holds,
+// so what is reserved but not allocated is what UnloadUnused would free.
+struct MemoryUse {
+    std::int64_t reserved = 0;
+    std::int64_t allocated = 0;
+};
 
 class Resources {
   public:
@@ -70,6 +82,7 @@ class Resources {
     void UnloadAll();
     // Forgets what nothing but the cache holds.
     void UnloadUnused();
+    MemoryUse Memory() const;
     // Quiet lookups: no log line when missing (pieces that probe optional sprites).
     SpritePtr TryLoadSprite(std::string_view path);
 
