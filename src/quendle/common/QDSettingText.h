@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "yamble/utils/PlatformBasedString.h"
 
 namespace Quendle {
 
@@ -18,7 +19,8 @@ class QDSettingText : public Engine::Component {
 
     template <class F>
     static void Describe(F& f) {
-        f.Field("setting", &QDSettingText::setting);
+        f.Field("setting", &QDSettingText::setting,
+                &Yamble::Core::PlatformBasedString::CheckSetting);
         f.Field("format", &QDSettingText::format);
     }
 };

@@ -252,10 +252,6 @@ TEST(ParentalGate, IsTheOnlyCodeThatOpensAPage) {
     EXPECT_EQ(openers, std::vector<std::string>{"src/quendle/common/QDParentalGate.cpp"});
 }
 
-}  // namespace
-
-namespace {
-
 TEST(ParentalGate, AGateWithoutCirclesIsASceneProblem) {
     Testing::HeadlessRun run;
     EXPECT_EQ(

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneChecker.h"
 #include "engine/ui/Image.h"
 #include "quendle/common/QDCornerTabBar.h"
+#include "quendle/common/QDMenuBtnPrivacy.h"
 #include "quendle/common/QDParentsCorner.h"
 #include "quendle/food/QDSystem.h"
 #include "yamble/audio/YBgmManager.h"
@@ -133,13 +134,18 @@ class ShellDialogsAtSize : public testing::TestWithParam<std::pair<int, int>> {
     }
     // Everything with a tap handler that is on show now.
     void ExpectBigTouchTargets() {
+        auto expectBig = [&](const Engine::Component& target) {
+            const Engine::Vec2 size = target.Rect().Size();
+            EXPECT_GE(std::min(size.x, size.y), 96) << target.Object().Path();
+            ++targets;
+        };
         auto check = [&](Engine::Scene& scene) {
-            for (auto& root : scene.Roots())
-                for (auto* trigger : root->GetComponentsInChildren<Engine::EventTrigger>()) {
-                    const Engine::Vec2 size = trigger->Rect().Size();
-                    EXPECT_GE(std::min(size.x, size.y), 96) << trigger->Object().Path();
-                    ++targets;
-                }
+            for (auto& root : scene.Roots()) {
+                for (auto* trigger : root->GetComponentsInChildren<Engine::EventTrigger>())
+                    expectBig(*trigger);
+                for (auto* button : root->GetComponentsInChildren<Quendle::QDMenuBtnPrivacy>())
+                    expectBig(*button);
+            }
         };
         check(shell.rt.scenes.Active());
         check(shell.rt.scenes.Persistent());

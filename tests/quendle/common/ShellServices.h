@@ -3,6 +3,8 @@
 // the engine's shell services (rate-us, the parental gate, the logger) run as in the app.
 // Taps go through the real frame: a press and a release, each dispatched by a frame of its
 // own, at the object's place on screen.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
