@@ -14,6 +14,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneChecker.h"
+#include "quendle/common/SettingKeys.h"
 #include "quendle/food/Flavors.h"
 #include "yamble/utils/AppSettings.h"
 
@@ -102,6 +103,7 @@ bool LoadFirstScene(Engine::Runtime& rt, const std::string& name) {
 
 int Play(Engine::Runtime& rt, const Options& o) {
     Yamble::Core::AppSettings::InitFromSettings(rt.settings);
+    Quendle::SettingKeys::ReadAll();  // each missing or malformed setting is named at start
     if (o.screenshotEvery > 0 && !CanWriteInto(o.screenshotDir)) return 1;
     std::unique_ptr<Engine::ScriptPlayer> script;
     if (!o.script.empty()) {

@@ -1,13 +1,23 @@
 #include "quendle/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/DataAsset.h"
 #include "quendle/ads/QDAdsSystem.h"
 #include "quendle/alert/QDAlertSystem.h"
 #include "quendle/alert/QDConfirmScreen.h"
 #include "quendle/common/QDAnims.h"
+#include "quendle/common/QDAudioToggle.h"
 #include "quendle/common/QDAutoPlayAnim.h"
 #include "quendle/common/QDBezierMove.h"
 #include "quendle/common/QDBtnToggle.h"
+#include "quendle/common/QDCornerTabBar.h"
+#include "quendle/common/QDCornerTabPage.h"
+#include "quendle/common/QDLogger.h"
+#include "quendle/common/QDMenuBtnPrivacy.h"
+#include "quendle/common/QDParentalGate.h"
+#include "quendle/common/QDParentsCorner.h"
+#include "quendle/common/QDPlatformHelper.h"
+#include "quendle/common/QDSettingText.h"
 #include "quendle/dunkora/DKMenuController.h"
 #include "quendle/dunkora/DKSelectFlavorController.h"
 #include "quendle/dunkora/DKSelectFlavorItem.h"
@@ -50,6 +60,7 @@
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
 #include "quendle/layout/QDRootCanvasCompensator.h"
+#include "quendle/rateus/QDRateUs.h"
 
 namespace Quendle {
 
@@ -114,6 +125,17 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDJellyJar>("QDJellyJar");
     ComponentTypes::Register<Food::QDSelectJelly>("QDSelectJelly");
     ComponentTypes::Register<QDConfirmScreen>("QDConfirmScreen");
+    // App shell services.
+    ComponentTypes::Register<QDRateUs>("QDRateUs");
+    ComponentTypes::Register<QDParentalGate>("QDParentalGate");
+    ComponentTypes::Register<QDLogger>("QDLogger");
+    ComponentTypes::Register<QDMenuBtnPrivacy>("QDMenuBtnPrivacy");
+    ComponentTypes::Register<QDParentsCorner>("QDParentsCorner");
+    ComponentTypes::Register<QDCornerTabBar>("QDCornerTabBar");
+    ComponentTypes::Register<QDCornerTabPage>("QDCornerTabPage");
+    ComponentTypes::Register<QDAudioToggle>("QDAudioToggle");
+    ComponentTypes::Register<QDSettingText>("QDSettingText");
+    Engine::DataAssets::Register<QDPlatformHelper>();
 }
 
 }  // namespace Quendle

@@ -63,6 +63,11 @@ ICONS = {
     "more_games": lambda: "".join(rect(x, y, 26, 26, c, r=8, stroke=INK, width=5) for (x, y), c in zip(
         [(30, 30), (64, 30), (30, 64), (64, 64)], ["#fab1a0", "#a29bfe", "#9be3c4", "#ffe08a"])),
     "play": lambda: icon_style("M46 28 L92 60 L46 92 Z"),
+    # A grown-up and a child: the parents' corner.
+    "parents": lambda: icon_style("M30 92 L30 70 Q30 56 46 56 Q62 56 62 70 L62 92 Z", 6)
+    + circle(46, 40, 12, WHITE, stroke=INK, width=6)
+    + icon_style("M66 92 L66 80 Q66 70 78 70 Q90 70 90 80 L90 92 Z", 6)
+    + circle(78, 58, 9, WHITE, stroke=INK, width=6),
 }
 
 BUTTON_COLOURS = {
@@ -70,6 +75,7 @@ BUTTON_COLOURS = {
     "yes": "#7fd89a", "no": "#ff8f8f", "pause": "#a29bfe", "resume": "#9be3c4", "restart": "#fab1a0",
     "music_on": "#a29bfe", "music_off": "#c9c4dd", "sound_on": "#9ad7f5", "sound_off": "#c9d3e0",
     "eat": "#ffd45e", "undo": "#fab1a0", "change_bg": "#9be3c4", "more_games": "#ffb3c6",
+    "parents": "#ffd45e",
 }
 
 
@@ -153,6 +159,18 @@ def banner():
 def panel(w, h, colour):
     return rect(6, 6, w - 12, h - 12, WHITE, r=44, stroke=darker(colour, 0.3), width=8) + \
         rect(22, 22, w - 44, h - 44, lighter(colour, 0.55), r=32, outline=False)
+
+
+def gate_circle():
+    """A plain candy circle for the parental gate's numbers; the scene tints each one."""
+    return (circle(65, 69, 57, darker(WHITE, 0.22), outline=False)
+            + circle(65, 65, 57, WHITE, stroke=darker(WHITE, 0.5), width=6)
+            + shine(40, 36, 14, 7, -40, 0.8))
+
+
+def tab(w, h):
+    """A tab of the parents' corner; tinted by the scene when it is the current one."""
+    return rect(5, 5, w - 10, h - 10, WHITE, r=30, stroke=darker(PALETTE["lavender"], 0.3), width=6)
 
 
 def arrow_down():
@@ -320,6 +338,8 @@ def sprites():
     yield Sprite("sprites/ui/item_frame", 110, 110, rect(5, 5, 100, 100, "#ffffff", r=26,
                                                          stroke=darker(PALETTE["peach"], 0.2), width=5))
     yield Sprite("sprites/ui/arrow", 80, 100, arrow_down())
+    yield Sprite("sprites/ui/gate/circle", 130, 130, gate_circle())
+    yield Sprite("sprites/ui/tab", 220, 96, tab(220, 96))
     yield Sprite("sprites/ui/loading/icon", 80, 80, loading_icon())
     for name, draw in PARTICLES.items():
         yield Sprite("sprites/particles/" + name, 64, 64, draw())

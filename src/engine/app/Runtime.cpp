@@ -15,7 +15,8 @@ Runtime::Runtime(Settings s)
       random(settings.seed),
       resources(settings.contentDir, log, settings.decodeWorkers),
       data(settings.dataDir, log),
-      urls(settings.headless, log) {
+      urls(settings.headless, log),
+      buildSettings(settings.contentDir + "/settings.json", log) {
     m_previous = g_current;
     g_current = this;
     m_backend = settings.headless ? CreateHeadlessBackend(settings, log)

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
@@ -46,6 +47,7 @@ class Runtime {
     Templates templates{resources, log};
     DataFolder data;
     UrlOpener urls;
+    BuildSettings buildSettings;  // content/settings.json, read on the first look-up
     SceneManager scenes;
     EventSystem events;
     Renderer renderer;

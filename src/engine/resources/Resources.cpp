@@ -47,6 +47,11 @@ Sprite::~Sprite() {
     RenderDevice::Forget(texture);
 }
 
+std::int64_t Sprite::Bytes() const {
+    const std::int64_t texels = std::int64_t(width) * height * 4;
+    return std::int64_t(rgba.capacity()) + (texture ? texels : 0);
+}
+
 Font::~Font() {
     CloseFont(handle);
 }
@@ -219,6 +224,18 @@ void Resources::UnloadUnused() {
     const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
     std::erase_if(m_sprites, unused);
     std::erase_if(m_clips, unused);
+}
+
+MemoryUse Resources::Memory() const {
+    MemoryUse use;
+    auto add = [&](const auto& entry, std::int64_t bytes) {
+        use.reserved += bytes;
+        if (entry.second.use_count() > 1) use.allocated += bytes;
+    };
+    for (const auto& entry : m_sprites) add(entry, entry.second->Bytes());
+    for (const auto& entry : m_clips)
+        if (entry.second) add(entry, entry.second->bytes);
+    return use;
 }
 
 void Resources::UnloadAll() {

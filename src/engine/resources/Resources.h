@@ -3,6 +3,7 @@
 // a cache until unloaded. A resource path is relative to content/, '/'-separated, without an
 // extension: "sprites/ui/play" is content/sprites/ui/play.png, "audio/sfx/tap" is
 // content/audio/sfx/tap.wav (or .ogg).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,14 +28,17 @@ struct Sprite {
     mutable const void* textureOwner = nullptr;
     ~Sprite();
     Vec2 NativeSize() const { return {float(width), float(height)}; }
+    // Its pixels, and the texture made from them once it has been drawn.
+    std::int64_t Bytes() const;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 struct AudioClip {
     std::string path;
-    std::string name;       // file name without extension: the sound id
-    float length = 0;       // seconds, from the decoded samples
-    void* chunk = nullptr;  // the mixer's sample data, when a mixer runs
+    std::string name;        // file name without extension: the sound id
+    float length = 0;        // seconds, from the decoded samples
+    void* chunk = nullptr;   // the mixer's sample data, when a mixer runs
+    std::int64_t bytes = 0;  // of that sample data
     ~AudioClip();
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
@@ -51,6 +55,14 @@ using FontPtr = std::shared_ptr<const Font>;
 bool IsSafeResourcePath(std::string_view path);
 // The picture file behind a safe resource path; empty when there is none.
 std::string PictureFile(const std::string& contentDir, std::string_view path);
+
+// The bytes the caches hold: sprite pixels, the textures made from them and clip samples.
+// Reserved is all of it; allocated is the part that something besides the cache still holds,
+// so what is reserved but not allocated is what UnloadUnused would free.
+struct MemoryUse {
+    std::int64_t reserved = 0;
+    std::int64_t allocated = 0;
+};
 
 class Resources {
   public:
@@ -95,6 +107,7 @@ class Resources {
     // Forgets the sprites and clips that nothing but the cache holds. Fonts stay: the renderer
     // holds one only while it lays a text out, so none would ever count as used.
     void UnloadUnused();
+    MemoryUse Memory() const;
     // Quiet lookups: no log line when missing (pieces that probe optional sprites).
     SpritePtr TryLoadSprite(std::string_view path);
 

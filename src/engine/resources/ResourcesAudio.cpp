@@ -40,6 +40,7 @@ ClipPtr OpenClip(const std::string& path, const std::string& file, std::string& 
     clip->name = fs::path(file).stem().string();
     if (MixerOpen()) {
         clip->chunk = DecodeClip(data, clip->length, problem);
+        clip->bytes = ClipBytes(clip->chunk);
         return clip->chunk ? clip : nullptr;
     }
     const std::optional<double> length = SoundFileLength(data, problem);

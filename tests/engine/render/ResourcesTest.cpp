@@ -12,6 +12,8 @@
 #include "engine/resources/ImageCodec.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneChecker.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -125,3 +127,36 @@ TEST_F(ResourcesTest, FontsFallBackToTheDefaultAndAreCachedPerSize) {
 }
 
 }  // namespace
+
+// The caches count what they hold: everything is reserved, what a piece still holds is
+// allocated too, and forgetting the unused frees exactly the difference.
+TEST_F(ResourcesTest, MemoryCountsWhatIsHeldAndWhatOnlyTheCacheKeeps) {
+    WritePng("content/sprites/a.png", 100, 50, {0, 0, 0, 255});
+    WritePng("content/sprites/b.png", 10, 10, {0, 0, 0, 255});
+    EXPECT_EQ(resources.Memory().reserved, 0);
+    Engine::SpritePtr a = resources.LoadSprite("sprites/a");
+    ASSERT_TRUE(a && resources.LoadSprite("sprites/b"));
+    EXPECT_EQ(a->Bytes(), 100 * 50 * 4);
+    const std::int64_t both = a->Bytes() + 10 * 10 * 4;
+    EXPECT_EQ(resources.Memory().reserved, both);
+    EXPECT_EQ(resources.Memory().allocated, a->Bytes());
+    resources.UnloadUnused();
+    EXPECT_EQ(resources.Memory().reserved, a->Bytes());
+    a.reset();
+    EXPECT_EQ(resources.Memory().allocated, 0);
+    resources.UnloadUnused();
+    EXPECT_EQ(resources.Memory().reserved, 0);
+}
+
+TEST(ResourcesMemory, ADrawnSpriteCountsItsTextureToo) {
+    Testing::HeadlessRun run;
+    Engine::SceneObject& root = run.rt.scenes.Active().CreateRoot("Canvas");
+    root.AddComponent<Engine::Canvas>();
+    auto& image = root.CreateChild("Picture").AddComponent<Engine::Image>();
+    image.sprite = run.rt.resources.LoadSprite("sprites/ui/panel");
+    ASSERT_TRUE(image.sprite);
+    const std::int64_t pixels = std::int64_t(image.sprite->width) * image.sprite->height * 4;
+    EXPECT_EQ(run.rt.resources.Memory().allocated, pixels);
+    run.rt.Render();
+    EXPECT_EQ(run.rt.resources.Memory().allocated, 2 * pixels);
+}

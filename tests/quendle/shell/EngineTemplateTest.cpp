@@ -33,7 +33,7 @@ TEST(EngineTemplate, TheFirstSceneMakesTheEngineAndALaterSceneThatNamesItKeepsIt
     run.Start("Menu");
     Yamble::Core::NoxEngine* engine = ShellRun::Engine();
     ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(engine->Systems().size(), 6u);
+    EXPECT_EQ(engine->Systems().size(), 9u);
     ASSERT_NE(ShellRun::Loader(), nullptr);
     EXPECT_NE(ShellRun::System<Quendle::Dunkora::DKSystem>(), nullptr);
     auto* ads = ShellRun::System<Quendle::Ads::QDAdsSystem>();

@@ -69,7 +69,7 @@ class ShellRun {
         const fs::path content = fs::path(dataDir) / "content";
         fs::create_directories(content);
         for (const char* shipped :
-             {"sprites", "audio", "fonts", "objects", "assets", "materials.json"})
+             {"sprites", "audio", "fonts", "objects", "assets", "materials.json", "settings.json"})
             fs::create_symlink(fs::absolute(fs::path("content") / shipped), content / shipped);
         fs::create_directory_symlink(fs::absolute("tests/quendle/fixtures/shell/scenes"),
                                      content / "scenes");

@@ -44,7 +44,7 @@ TEST(PlatformBasedString, IosDevicesTakeIosOtherwiseTheStoreFlavourDecides) {
         {DevicePlatform::Other, StoreFlavour::Amazon, "amazon"},
         {DevicePlatform::Other, StoreFlavour::Google, "google"},
     };
-    const PlatformBasedString links{"ios", "google", "amazon"};
+    const PlatformBasedString links{"ios", "google", "amazon", ""};
     for (const Case& c : cases) {
         auto rt = RunWith(c.platform, c.store);
         AppSettings::InitFromSettings(rt->settings);

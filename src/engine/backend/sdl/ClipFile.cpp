@@ -37,4 +37,8 @@ void FreeClip(void* chunk) {
     if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
 }
 
+std::int64_t ClipBytes(const void* chunk) {
+    return chunk ? std::int64_t(static_cast<const Mix_Chunk*>(chunk)->alen) : 0;
+}
+
 }  // namespace Engine

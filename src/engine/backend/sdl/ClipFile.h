@@ -1,6 +1,7 @@
 #pragma once
 // Sound files decoded by the open mixer, for the resource cache: sample data is opaque
 // outside the backend, so the cache needs no SDL header.
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -12,5 +13,7 @@ bool MixerOpen();
 // `problem` set.
 void* DecodeClip(std::span<const unsigned char> file, float& length, std::string& problem);
 void FreeClip(void* chunk);
+// The bytes of a decoded clip's samples; 0 for none.
+std::int64_t ClipBytes(const void* chunk);
 
 }  // namespace Engine

@@ -1,0 +1,16 @@
+#include "quendle/common/SettingKeys.h"
+
+#include "yamble/utils/AppSettings.h"
+
+namespace Quendle::SettingKeys {
+
+void ReadAll() {
+    using Yamble::Core::AppSettings;
+    AppSettings::Flag(kParentalGate, true);
+    for (const char* key : {kVersion, kStorePage, kRatingPage, kMoreGamesPage, kPrivacyPage,
+                            kPromoBaseUrl, kPromoAppId, kAdsAppId})
+        AppSettings::PlatformText(key);
+    for (const char* key : kAdUnits) AppSettings::PlatformText(key);
+}
+
+}  // namespace Quendle::SettingKeys
