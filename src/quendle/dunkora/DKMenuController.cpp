@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/app/Runtime.h"
+#include "quendle/common/QDParentalGate.h"
 #include "quendle/food/Constants.h"
 #include "yamble/audio/YAudioSystem.h"
 #include "yamble/audio/YBgmManager.h"
@@ -44,7 +45,7 @@ void DKMenuController::ToMiniGame() {
 }
 
 void DKMenuController::MoreGames() {
-    Engine::CurrentRun().urls.Open(moreGamesUrl.Get());
+    QDParentalGate::OpenLink(moreGamesUrl.Get());
 }
 
 void DKMenuController::FindSystems(Yamble::Core::ISceneStarter& sceneStarter) {

@@ -26,8 +26,8 @@ struct Layout {
 const Layout kLayouts[] = {
     {"Menu",
      {"Canvas/Screens/Main/Play", "Canvas/Screens/Main/MiniGame", "Canvas/Screens/Main/Music",
-      "Canvas/Screens/Main/MoreGames"},
-     {"Canvas/Screens/Main/ParentsCorner", "Canvas/Screens/Main/PromoCorner"}},
+      "Canvas/Screens/Main/MoreGames", "Canvas/ParentsCorner/Open"},
+     {"Canvas/Screens/Main/PromoCorner"}},
     {"SelectFlavor",
      {"Canvas/Back", "Canvas/Cards/Chocolate", "Canvas/Cards/Strawberry", "Canvas/Cards/Vanilla",
       "Canvas/Cards/Matcha", "Canvas/Cards/Blueberry", "Canvas/Cards/Caramel"},

@@ -9,6 +9,7 @@
 #include "MenuRig.h"
 #include "engine/core/Lifetime.h"
 #include "quendle/common/QDBtnToggle.h"
+#include "quendle/common/QDParentalGate.h"
 #include "quendle/dunkora/DKMenuController.h"
 
 using Quendle::QDBtnToggle;
@@ -195,10 +196,21 @@ TEST(MenuLeaving, TheMissingSplatGameIsLoggedAndTheMenuStaysUsable) {
     EXPECT_TRUE(run.FramesUntil([&] { return run.SceneName() == "SelectFlavor"; }));
 }
 
-TEST(MenuLeaving, MoreGamesOpensTheStorePageOfTheBuild) {
+// The store page opens only once a grown-up has answered the gate.
+TEST(MenuLeaving, MoreGamesOpensTheStorePageOfTheBuildBehindTheGate) {
     MenuRun run;
     StartOnTheMenu(run);
     run.Tap(kMoreGames);
+    EXPECT_TRUE(run.rt.urls.Opened().empty());
+    Quendle::QDParentalGate* gate = Quendle::QDParentalGate::Find();
+    ASSERT_NE(gate, nullptr);
+    run.Frames(30);  // the gate pops in
+    for (int number : gate->Task()) {
+        const Engine::Vec2 at = gate->circles[std::size_t(number - 1)]->rect.Position();
+        run.Press(at);
+        run.Release(at);
+    }
+    run.Frames(2);
     EXPECT_EQ(
         run.rt.urls.Opened(),
         (std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Quendle"}));
