@@ -2,6 +2,12 @@
 
 #include "engine/scene/ComponentType.h"
 #include "quendle/ads/QDAdsSystem.h"
+#include "quendle/cubbina/CBSplatGame.h"
+#include "quendle/cubbina/CBSplatHudProgress.h"
+#include "quendle/cubbina/CBSplatObject.h"
+#include "quendle/cubbina/CBSplatPause.h"
+#include "quendle/cubbina/CBSplatSplash.h"
+#include "quendle/cubbina/CBSplatTxtCountdown.h"
 #include "quendle/dunkora/DKSystem.h"
 #include "quendle/dunkora/QDLoader.h"
 #include "quendle/dunkora/QDSceneLoader.h"
@@ -61,6 +67,13 @@ void RegisterComponents() {
     ComponentTypes::Register<Food::QDIngredFlavor>("QDIngredFlavor");
     ComponentTypes::Register<Food::QDPourTarget>("QDPourTarget");
     ComponentTypes::Register<Food::QDIngredsInfo>("QDIngredsInfo");
+    // The splat game.
+    ComponentTypes::Register<Cubbina::CBSplatGame>("CBSplatGame");
+    ComponentTypes::Register<Cubbina::CBSplatObject>("CBSplatObject");
+    ComponentTypes::Register<Cubbina::CBSplatHudProgress>("CBSplatHudProgress");
+    ComponentTypes::Register<Cubbina::CBSplatPause>("CBSplatPause");
+    ComponentTypes::Register<Cubbina::CBSplatSplash>("CBSplatSplash");
+    ComponentTypes::Register<Cubbina::CBSplatTxtCountdown>("CBSplatTxtCountdown");
 }
 
 }  // namespace Quendle

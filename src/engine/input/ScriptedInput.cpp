@@ -150,6 +150,13 @@ bool ParseExpect(const Args& a, ScriptCommand& c) {
         return hasPath && a.size() == 6 && ParsePoint(a[3], a[4], c.point) &&
                ParseNumber(a[5], c.tolerance) && c.tolerance >= 0;
     }
+    if (kind == "file") {
+        c.op = Op::ExpectFile;
+        if (a.size() != 4 || a[2].quoted || !a[3].quoted) return false;
+        c.path2 = a[2].text;
+        c.text = a[3].text;
+        return true;
+    }
     if (kind == "scene" || kind == "log" || kind == "nolog") {
         c.op = kind == "scene" ? Op::ExpectScene : kind == "log" ? Op::ExpectLog : Op::ExpectNoLog;
         if (a.size() != 3) return false;
@@ -179,7 +186,7 @@ constexpr Syntax kSyntax[] = {
     {"screenshot", Op::Screenshot, ParseWord, "screenshot PATH"},
     {"expect", Op::ExpectActive, ParseExpect,
      "expect active|inactive @Path | expect text @Path \"string\" | expect near @Path X Y TOL"
-     " | expect scene NAME | expect log|nolog \"fragment\""},
+     " | expect scene NAME | expect log|nolog \"fragment\" | expect file NAME \"content\""},
 };
 
 // The command on one line, or the problem with it.
@@ -354,6 +361,7 @@ std::optional<std::string> ScriptPlayer::Check(const ScriptCommand& c, Runtime& 
         if (LogMentions(rt.log, c.text) == wanted) return std::nullopt;
         return std::string(wanted ? "no" : "a") + " log line contains \"" + c.text + "\"";
     }
+    if (c.op == Op::ExpectFile) return CheckFile(c, rt);
     const SceneObject* o = FindObject(rt, c.path);
     if (!o) return "no object " + c.path;
     switch (c.op) {
@@ -379,6 +387,16 @@ std::optional<std::string> ScriptPlayer::Check(const ScriptCommand& c, Runtime& 
                    tol;
         }
     }
+}
+
+// A saved file, by its bare name in the run's data folder.
+std::optional<std::string> ScriptPlayer::CheckFile(const ScriptCommand& c, Runtime& rt) const {
+    const std::string path = rt.data.PathOf(c.path2);
+    if (path.empty()) return "no file name " + c.path2 + " in the data folder";
+    const FileRead file = rt.data.ReadOrWhy(path);
+    if (file.outcome != FileRead::Outcome::Read) return "the file " + c.path2 + " cannot be read";
+    if (file.bytes == c.text) return std::nullopt;
+    return "the file " + c.path2 + " holds \"" + file.bytes + "\", expected \"" + c.text + "\"";
 }
 
 // The script's own failure lines do not count: they would satisfy "expect log" by quoting it.
