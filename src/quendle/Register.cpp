@@ -18,6 +18,12 @@
 #include "quendle/common/QDParentsCorner.h"
 #include "quendle/common/QDPlatformHelper.h"
 #include "quendle/common/QDSettingText.h"
+#include "quendle/cubbina/CBSplatGame.h"
+#include "quendle/cubbina/CBSplatHudProgress.h"
+#include "quendle/cubbina/CBSplatObject.h"
+#include "quendle/cubbina/CBSplatPause.h"
+#include "quendle/cubbina/CBSplatSplash.h"
+#include "quendle/cubbina/CBSplatTxtCountdown.h"
 #include "quendle/dunkora/DKMenuController.h"
 #include "quendle/dunkora/DKSelectFlavorController.h"
 #include "quendle/dunkora/DKSelectFlavorItem.h"
@@ -136,6 +142,13 @@ void RegisterComponents() {
     ComponentTypes::Register<QDAudioToggle>("QDAudioToggle");
     ComponentTypes::Register<QDSettingText>("QDSettingText");
     Engine::DataAssets::Register<QDPlatformHelper>();
+    // The splat game.
+    ComponentTypes::Register<Cubbina::CBSplatGame>("CBSplatGame");
+    ComponentTypes::Register<Cubbina::CBSplatObject>("CBSplatObject");
+    ComponentTypes::Register<Cubbina::CBSplatHudProgress>("CBSplatHudProgress");
+    ComponentTypes::Register<Cubbina::CBSplatPause>("CBSplatPause");
+    ComponentTypes::Register<Cubbina::CBSplatSplash>("CBSplatSplash");
+    ComponentTypes::Register<Cubbina::CBSplatTxtCountdown>("CBSplatTxtCountdown");
 }
 
 }  // namespace Quendle

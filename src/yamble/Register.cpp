@@ -1,6 +1,11 @@
 #include "yamble/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/DataAsset.h"
+#include "yamble/arcade/YArcShootGameController.h"
+#include "yamble/arcade/YArcShootObjectContainer.h"
+#include "yamble/arcade/YArcShootObjectModel.h"
+#include "yamble/arcade/YArcShootSystem.h"
 #include "yamble/core/NoxEngine.h"
 #include "yamble/core/SceneStarter.h"
 #include "yamble/serialization/GamePersisters.h"
@@ -22,6 +27,11 @@ void RegisterComponents() {
     RegisterAnimComponents();
     RegisterFoodComponents();
     RegisterAdsComponents();
+    // The splat game.
+    Engine::DataAssets::Register<ArcadeShooting::YArcShootObjectModel>();
+    ComponentTypes::Register<ArcadeShooting::YArcShootSystem>("YArcShootSystem");
+    ComponentTypes::Register<ArcadeShooting::YArcShootGameController>("YArcShootGameController");
+    ComponentTypes::Register<ArcadeShooting::YArcShootObjectContainer>("YArcShootObjectContainer");
 }
 
 }  // namespace Yamble

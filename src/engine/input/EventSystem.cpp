@@ -204,6 +204,7 @@ void EventSystem::End(PointerState& s, bool deliverClick) {
     const Ref<SceneObject> press = s.press;
     const Ref<SceneObject> drag = s.drag;
     const bool click = deliverClick && s.data.eligibleForClick;
+    s.data.eligibleForClick = click;  // the pointer up of a cut-off press says so
     Send(s, press, &IPointerUpHandler::OnPointerUp);
     if (click && press && s.current) {
         SceneObject* over = FindHandlerUp<IPointerClickHandler>(s.current.Get());

@@ -19,6 +19,8 @@
 //   pressed. If the drag object is not the pressed object, the press is cancelled then (it
 //   gets its pointer up at once and no click). As in mainstream toolkits, a drag of the
 //   pressed object itself still ends in a click when released over it (e.dragging tells).
+//   The pointer up of a press that was cancelled, or cut off by Reset, carries
+//   eligibleForClick false; a real release carries true.
 // - Motion is coalesced per frame, as mainstream toolkits do: of the moves a pointer makes in
 //   one Dispatch only the last position is delivered, as one move (and one drag) carrying the
 //   whole delta. A press or release of that pointer first delivers the motion before it, so

@@ -152,6 +152,13 @@ bool ParseExpect(const Args& a, ScriptCommand& c) {
         return hasPath && a.size() == 6 && ParsePoint(a[3], a[4], c.point) &&
                ParseNumber(a[5], c.tolerance) && c.tolerance >= 0;
     }
+    if (kind == "file") {
+        c.op = Op::ExpectFile;
+        if (a.size() != 4 || a[2].quoted || !a[3].quoted) return false;
+        c.path2 = a[2].text;
+        c.text = a[3].text;
+        return true;
+    }
     const std::pair<const char*, Op> byWord[] = {{"scene", Op::ExpectScene},
                                                  {"log", Op::ExpectLog},
                                                  {"nolog", Op::ExpectNoLog},
@@ -187,7 +194,8 @@ constexpr Syntax kSyntax[] = {
     {"screenshot", Op::Screenshot, ParseWord, "screenshot PATH"},
     {"expect", Op::ExpectActive, ParseExpect,
      "expect active|inactive @Path | expect text @Path \"string\" | expect near @Path X Y TOL"
-     " | expect scene NAME | expect log|nolog \"fragment\" | expect sound|nosound NAME"},
+     " | expect scene NAME | expect log|nolog \"fragment\" | expect sound|nosound NAME"
+     " | expect file NAME \"content\""},
 };
 
 // The command on one line, or the problem with it.
@@ -377,6 +385,7 @@ std::optional<std::string> ScriptPlayer::Check(const ScriptCommand& c, Runtime& 
         if (IsPlaying(rt, c.text) == wanted) return std::nullopt;
         return "the sound " + c.text + (wanted ? " is not playing" : " is playing");
     }
+    if (c.op == Op::ExpectFile) return CheckFile(c, rt);
     const SceneObject* o = FindObject(rt, c.path);
     if (!o) return "no object " + c.path;
     switch (c.op) {
@@ -402,6 +411,16 @@ std::optional<std::string> ScriptPlayer::Check(const ScriptCommand& c, Runtime& 
                    tol;
         }
     }
+}
+
+// A saved file, by its bare name in the run's data folder.
+std::optional<std::string> ScriptPlayer::CheckFile(const ScriptCommand& c, Runtime& rt) const {
+    const std::string path = rt.data.PathOf(c.path2);
+    if (path.empty()) return "no file name " + c.path2 + " in the data folder";
+    const FileRead file = rt.data.ReadOrWhy(path);
+    if (file.outcome != FileRead::Outcome::Read) return "the file " + c.path2 + " cannot be read";
+    if (file.bytes == c.text) return std::nullopt;
+    return "the file " + c.path2 + " holds \"" + file.bytes + "\", expected \"" + c.text + "\"";
 }
 
 // The script's own failure lines do not count: they would satisfy "expect log" by quoting it.

@@ -21,6 +21,7 @@
 //   expect scene NAME
 //   expect log "fragment" | expect nolog "fragment"
 //   expect sound NAME | expect nosound NAME   a clip of that name is (not) playing now
+//   expect file NAME "content"   the whole content of the file NAME in the data folder
 //   screenshot PATH              the frame the commands so far lead to, once rendered
 //
 // Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
@@ -60,13 +61,14 @@ struct ScriptCommand {
         ExpectLog,
         ExpectNoLog,
         ExpectSound,
-        ExpectNoSound
+        ExpectNoSound,
+        ExpectFile
     };
     Op op = Op::Wait;
     int line = 0;
     std::string path;   // the object; empty when a point is given
-    std::string path2;  // drag destination; empty when an offset is given
-    std::string text;   // expected text, scene name, log fragment, clip or screenshot file
+    std::string path2;  // drag destination, or the file of expect file
+    std::string text;   // expected text, scene name, log fragment, clip, file content or screenshot
     Vec2 point;         // screen point, drag offset or expected world position
     float tolerance = 0;
     int count = 0;  // frames, moves of a burst, or the pointer id
@@ -92,6 +94,7 @@ class ScriptPlayer {
     bool RunBurst(const ScriptCommand& c, Runtime& rt);
     bool RunPointer(const ScriptCommand& c, Runtime& rt, PointerInput::Kind kind);
     std::optional<std::string> Check(const ScriptCommand& c, Runtime& rt) const;
+    std::optional<std::string> CheckFile(const ScriptCommand& c, Runtime& rt) const;
     bool LogMentions(const Log& log, const std::string& fragment) const;
     std::optional<Vec2> Target(const ScriptCommand& c, const std::string& path, Runtime& rt,
                                bool mustBeActive);

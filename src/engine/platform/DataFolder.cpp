@@ -78,6 +78,25 @@ std::string AsideName(std::string_view path, unsigned long long n) {
     return std::string(path) + std::string(kAsideMarker) + std::to_string(n);
 }
 
+// Something, plain file or not, has the name.
+bool Taken(std::string_view path) {
+    std::error_code ec;
+    return fs::symlink_status(fs::path(path), ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Moves `from` to the new name `to`, never over anything there: 0 or the errno. A file gets a
+// new link first (its bytes are safe once it exists); a folder cannot be linked and is
+// renamed with the no-replace flag.
+int MoveToNewName(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM) return errno;
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                            : errno;
+}
+
 // The errno of the failed write, or 0. A full disk and the file-size limit both end here.
 int WriteAll(int fd, std::string_view content) {
     const char* p = content.data();
@@ -185,21 +204,19 @@ bool DataFolder::Remove(std::string_view path) const {
 }
 
 std::string DataFolder::KeepAside(std::string_view path) {
-    if (!Exists(path)) return {};
+    if (!Taken(path)) return {};
     std::vector<unsigned long long> numbers = AsideNumbers(fs::path(path));
     unsigned long long next = numbers.empty() ? 1 : numbers.back() + 1;
     int error = 0;
     for (int i = 0; i < kAsideTries; ++i, ++next) {
-        // A new link never replaces a file, and the damaged bytes are safe once it exists.
         const std::string aside = AsideName(path, next);
-        if (::link(std::string(path).c_str(), aside.c_str()) == 0) {
-            ::unlink(std::string(path).c_str());
+        error = MoveToNewName(std::string(path), aside);
+        if (error == 0) {
             m_log.Warning("damaged file kept aside as " + aside);
             numbers.push_back(next);
             RemoveOldAsides(path, std::move(numbers));
             return aside;
         }
-        error = errno;
         if (error != EEXIST) break;
     }
     m_log.Error("cannot keep damaged file " + std::string(path) + " aside: " + ErrorText(error));

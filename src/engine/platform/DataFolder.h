@@ -33,8 +33,9 @@ class DataFolder {
     FileRead ReadOrWhy(std::string_view path) const;
     bool WriteAtomic(std::string_view path, std::string_view content) const;
     bool Remove(std::string_view path) const;
-    // Moves a damaged file aside under a new name and returns that name; keeps the newest few
-    // such copies. When the file cannot be moved it is left alone, and the name is empty.
+    // Moves a damaged file (or a folder in its place) aside under a new name and returns that
+    // name; keeps the newest few such files. When it cannot be moved it is left alone, and
+    // the name is empty.
     std::string KeepAside(std::string_view path);
     // Refuses, for the rest of the run, to write or remove the file; `reason` ends the log
     // line of each refusal.

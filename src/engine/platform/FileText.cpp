@@ -66,6 +66,8 @@ FileRead ReadWholeFileOrWhy(const std::filesystem::path& path) {
         r = Failed(errno);
     else if (S_ISREG(st.st_mode))
         r = ReadAll(fd);
+    else
+        r.outcome = FileRead::Outcome::NotAFile;
     ::close(fd);
     return r;
 }

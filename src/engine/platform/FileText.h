@@ -12,9 +12,10 @@ namespace Engine {
 
 struct FileRead {
     enum class Outcome {
-        Read,     // `bytes` holds the whole file
-        Missing,  // no such file, or not a plain file
-        Failed,   // the file is there but opening or reading it failed; `error` says why
+        Read,      // `bytes` holds the whole file
+        Missing,   // no such file
+        NotAFile,  // something else has the name: a folder, a pipe, a device
+        Failed,    // the file is there but opening or reading it failed; `error` says why
     };
     Outcome outcome = Outcome::Missing;
     std::string bytes;

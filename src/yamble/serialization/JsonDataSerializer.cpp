@@ -34,6 +34,11 @@ bool JsonDataSerializer::SaveDocument(const Document& doc, const std::string& pa
 std::optional<Document> JsonDataSerializer::LoadDocument(const std::string& path) {
     const Engine::FileRead file = Run().data.ReadOrWhy(path);
     if (file.outcome == Engine::FileRead::Outcome::Missing) return std::nullopt;
+    if (file.outcome == Engine::FileRead::Outcome::NotAFile) {
+        // Every save would fail against it, so it goes aside like a damaged file.
+        Reject(path, "it is not a plain file");
+        return std::nullopt;
+    }
     if (file.outcome == Engine::FileRead::Outcome::Failed) {
         LeaveUnread(path, file.error);
         return std::nullopt;

@@ -53,7 +53,7 @@ const std::string kBurstUsage =
 const std::string kExpectUsage =
     "bad arguments; usage: expect active|inactive @Path | expect text @Path \"string\""
     " | expect near @Path X Y TOL | expect scene NAME | expect log|nolog \"fragment\""
-    " | expect sound|nosound NAME";
+    " | expect sound|nosound NAME | expect file NAME \"content\"";
 
 INSTANTIATE_TEST_SUITE_P(
     Script, BadScriptTest,
@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"ExpectSoundWithoutName", "expect sound", {"script line 1: " + kExpectUsage}},
         BadScript{"ExpectTextWithoutText", "expect text @A", {"script line 1: " + kExpectUsage}},
         BadScript{"ExpectActiveWithoutPath", "expect active A", {"script line 1: " + kExpectUsage}},
+        BadScript{"ExpectFileWithoutContent",
+                  "expect file save.json",
+                  {"script line 1: " + kExpectUsage}},
+        BadScript{"ExpectFileContentUnquoted",
+                  "expect file save.json 12",
+                  {"script line 1: " + kExpectUsage}},
         BadScript{
             "UnterminatedString", "expect text @A \"open", {"script line 1: unterminated string"}},
         BadScript{"EveryBadLineReported",
@@ -147,6 +153,14 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"expect nolog \"error\"", Op::ExpectNoLog, "", "", "error", {}, 0, 0},
         {"expect sound vo_yummy", Op::ExpectSound, "", "", "vo_yummy", {}, 0, 0},
         {"expect nosound tap", Op::ExpectNoSound, "", "", "tap", {}, 0, 0},
+        {R"(expect file save.json "{\"a\":1}")",
+         Op::ExpectFile,
+         "",
+         "save.json",
+         "{\"a\":1}",
+         {},
+         0,
+         0},
     };
     std::string text = "# every command once\n";
     for (const GoodLine& l : lines) text += std::string(l.line) + "\n\n";
@@ -276,6 +290,7 @@ TEST_F(ScriptRun, ExpectationsReportTheirLine) {
     SceneObject& label = root.CreateChild("Label");
     label.AddComponent<Engine::Text>().text = "Hello";
     root.CreateChild("Hidden").SetActive(false);
+    std::ofstream(run.rt.data.PathOf("save.json")) << R"({"highScore":7})";
     root.Find("A")->GetComponent<AllHandlers>()->onClick = [&](Engine::PointerEventData&) {
         label.GetComponent<Engine::Text>()->text = "Tapped";
         run.rt.log.Info("the button was tapped");
@@ -308,6 +323,11 @@ TEST_F(ScriptRun, ExpectationsReportTheirLine) {
         {"expect log \"never said\"", "no log line contains \"never said\""},
         {"expect nolog \"never said\"", ""},  // the failure quoting it just above does not count
         {"expect nolog \"was tapped\"", "a log line contains \"was tapped\""},
+        {R"(expect file save.json "{\"highScore\":7}")", ""},
+        {R"(expect file save.json "{}")",
+         R"(the file save.json holds "{"highScore":7}", expected "{}")"},
+        {R"(expect file gone.json "")", "the file gone.json cannot be read"},
+        {R"(expect file ../x "")", "no file name ../x in the data folder"},
         {"tap @Root/Missing", "no object @Root/Missing"},
         {"tap @Root/Hidden", "@Root/Hidden is inactive and cannot be pressed"},
         {"drag @Root/A @Root/Missing 3", "no object @Root/Missing"},

@@ -33,12 +33,15 @@ TEST_F(ReadWholeFileTest, PlainFilesGiveTheirBytesAndAnythingElseNothing) {
     struct Case {
         const char* name;
         std::optional<std::string> expected;
+        FileRead::Outcome outcome;
     };
-    for (const Case& c : {Case{"empty", std::string()}, Case{"binary", binary},
-                          Case{"folder", std::nullopt}, Case{"missing", std::nullopt}}) {
+    for (const Case& c : {Case{"empty", std::string(), FileRead::Outcome::Read},
+                          Case{"binary", binary, FileRead::Outcome::Read},
+                          Case{"folder", std::nullopt, FileRead::Outcome::NotAFile},
+                          Case{"missing", std::nullopt, FileRead::Outcome::Missing}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Engine::ReadWholeFile(dir / c.name), c.expected);
-        EXPECT_NE(Engine::ReadWholeFileOrWhy(dir / c.name).outcome, FileRead::Outcome::Failed);
+        EXPECT_EQ(Engine::ReadWholeFileOrWhy(dir / c.name).outcome, c.outcome);
     }
 }
 

@@ -33,7 +33,7 @@ TEST(EngineTemplate, TheFirstSceneMakesTheEngineAndALaterSceneThatNamesItKeepsIt
     run.Start("Menu");
     Yamble::Core::NoxEngine* engine = ShellRun::Engine();
     ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(engine->Systems().size(), 9u);
+    EXPECT_EQ(engine->Systems().size(), engine->m_systemTemplates.size());  // one per template
     ASSERT_NE(ShellRun::Loader(), nullptr);
     EXPECT_NE(ShellRun::System<Quendle::Dunkora::DKSystem>(), nullptr);
     auto* ads = ShellRun::System<Quendle::Ads::QDAdsSystem>();

@@ -21,6 +21,12 @@ CGestureHandler& CGestureHandler::SetTappable() {
     return *this;
 }
 
+CGestureHandler& CGestureHandler::SetTappableOnRelease() {
+    if (auto* t = m_eventTrigger.Get())
+        t->PointerUp.Add(m_life, [this](const Engine::PointerEventData& e) { OnReleaseTap(e); });
+    return *this;
+}
+
 CGestureHandler& CGestureHandler::SetDraggable() {
     if (auto* t = m_eventTrigger.Get()) {
         t->BeginDrag.Add(m_life, [this](const Engine::PointerEventData& e) { OnBeginDrag(e); });
@@ -48,6 +54,12 @@ void CGestureHandler::UpdateHandler(float dt) {
 // still set then, so a swipe never also counts as a tap.
 void CGestureHandler::OnClick(const Engine::PointerEventData& e) {
     if (m_isSwiping) return;
+    OnTapListeners(e.position);
+}
+
+// The engine clears eligibleForClick before the pointer up of a press it cancels.
+void CGestureHandler::OnReleaseTap(const Engine::PointerEventData& e) {
+    if (e.dragging || !e.eligibleForClick) return;
     OnTapListeners(e.position);
 }
 

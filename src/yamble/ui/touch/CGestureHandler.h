@@ -42,6 +42,10 @@ class CGestureHandler {
 
     // Click: a tap, unless it ends a swipe.
     CGestureHandler& SetTappable();
+    // For an object that moves under a still finger: a press on it released without turning
+    // into a drag is a tap, wherever the object has gone meanwhile (a click needs the release
+    // over the object). A press cut off by a scene change or lost focus is none.
+    CGestureHandler& SetTappableOnRelease();
     // Begin drag, drag, end drag: the swipe events.
     CGestureHandler& SetDraggable();
     // Pointer down and up: the press events, timed by UpdateHandler.
@@ -51,6 +55,7 @@ class CGestureHandler {
 
   private:
     void OnClick(const Engine::PointerEventData& e);
+    void OnReleaseTap(const Engine::PointerEventData& e);
     void OnBeginDrag(const Engine::PointerEventData& e);
     void OnDrag(const Engine::PointerEventData& e);
     void OnEndDrag(const Engine::PointerEventData& e);

@@ -4,8 +4,11 @@
 
 namespace Yamble::UI {
 
-CTapHandler::CTapHandler(Engine::SceneObject& go, OnTap listener) : m_gesture(go) {
-    m_gesture.SetTappable();
+CTapHandler::CTapHandler(Engine::SceneObject& go, OnTap listener, TapRule rule) : m_gesture(go) {
+    if (rule == TapRule::Click)
+        m_gesture.SetTappable();
+    else
+        m_gesture.SetTappableOnRelease();
     Listen(std::move(listener));
 }
 

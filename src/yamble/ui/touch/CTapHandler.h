@@ -6,9 +6,13 @@
 
 namespace Yamble::UI {
 
+// What makes a tap: the platform's click (released over the object), or, for objects that
+// move under a still finger, a press on the object released without a drag.
+enum class TapRule { Click, Release };
+
 class CTapHandler {
   public:
-    CTapHandler(Engine::SceneObject& go, OnTap listener);
+    CTapHandler(Engine::SceneObject& go, OnTap listener, TapRule rule = TapRule::Click);
 
     Engine::Event<Engine::Vec2>& OnTapListeners() { return m_gesture.OnTapListeners; }
     // Adds a listener; the ones already there stay.
