@@ -182,18 +182,12 @@ TEST(MenuLeaving, ALoadWhileTheQueueRunsItsBatchIsRefused) {
     EXPECT_FALSE(run.OverlayShown());
 }
 
-TEST(MenuLeaving, TheMissingSplatGameIsLoggedAndTheMenuStaysUsable) {
+TEST(MenuLeaving, TheMiniGameButtonOpensTheSplatGame) {
     MenuRun run;
     StartOnTheMenu(run);
     run.Tap(kMiniGame);
     ASSERT_TRUE(run.OverlayShown());
-    ASSERT_TRUE(run.FramesUntil([&] { return !run.OverlayShown(); }));
-    EXPECT_TRUE(run.rt.log.Contains("scene not found: GameArcadeSplat"));
-    EXPECT_EQ(run.SceneName(), "Menu");
-    EXPECT_FALSE(MenuRun::Loader()->IsBusy);
-
-    run.Tap(kPlay);
-    EXPECT_TRUE(run.FramesUntil([&] { return run.SceneName() == "SelectFlavor"; }));
+    EXPECT_TRUE(run.FramesUntil([&] { return run.SceneName() == "GameArcadeSplat"; }));
 }
 
 // The store page opens only once a grown-up has answered the gate.
