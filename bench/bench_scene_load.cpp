@@ -44,7 +44,7 @@ using Yamble::Tasks::YTaskQueue;
 // The scenes changed into, in round order; each change comes from the scene before it. The
 // first carries the engine object (and its scene loader), so every run starts there. The
 // menu joins once it exists.
-constexpr const char* kScenes[] = {"Game", "FoodTest"};
+constexpr const char* kScenes[] = {"Game", "Menu", "SelectFlavor", "GameArcadeSplat"};
 constexpr int kSceneCount = int(std::size(kScenes));
 constexpr int kOldWay = 0;    // decode workers: none, every picture on the frame loop
 constexpr int kWorkers = -1;  // the app's own: from the hardware

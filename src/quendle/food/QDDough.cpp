@@ -1,5 +1,8 @@
 #include "quendle/food/QDDough.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/app/Runtime.h"
 #include "quendle/food/Extensions.h"
 #include "quendle/food/QDRollingPin.h"
@@ -27,9 +30,14 @@ void QDDough::InitGameElement(Yamble::Food::YFGameController& gc) {
 
 void QDDough::LoadSteps(const std::string& foodId) {
     const std::string stem = Yamble::Core::StringExt::Standardize(foodId);
-    for (int i = 1; i <= steps; ++i)
-        _spriteSteps.push_back(
-            Extensions::GetSpriteFromFolder(resourceFolder, stem + std::to_string(i), true));
+    std::vector<std::string> ids, paths;
+    for (int i = 1; i <= steps; ++i) {
+        ids.push_back(stem + std::to_string(i));
+        paths.push_back(resourceFolder.empty() ? ids.back() : resourceFolder + "/" + ids.back());
+    }
+    Engine::CurrentRun().resources.DecodeAll(paths);  // in parallel: the scene's first frame waits
+    for (const std::string& id : ids)
+        _spriteSteps.push_back(Extensions::GetSpriteFromFolder(resourceFolder, id, true));
 }
 
 void QDDough::ShowStep(int idx) {

@@ -1,5 +1,8 @@
 #include "yamble/food/YFGameMixerTarget.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/app/Runtime.h"
 #include "yamble/extensions/StringExt.h"
 #include "yamble/food/FoodFx.h"
@@ -21,9 +24,12 @@ void YFGameMixerTarget::InitGameElement(YFGameController& gc) {
 
 void YFGameMixerTarget::LoadTransitions(const std::string& foodId) {
     const std::string stem = resourceFolder + "/" + Core::StringExt::Standardize(foodId);
-    for (int i = 1; i <= count; ++i) {
-        const std::string path = stem + std::to_string(i);
-        Engine::SpritePtr sprite = Engine::CurrentRun().resources.LoadSprite(path);
+    std::vector<std::string> paths;
+    for (int i = 1; i <= count; ++i) paths.push_back(stem + std::to_string(i));
+    Engine::Resources& resources = Engine::CurrentRun().resources;
+    resources.DecodeAll(paths);  // in parallel: the scene's first frame waits for them
+    for (const std::string& path : paths) {
+        Engine::SpritePtr sprite = resources.LoadSprite(path);
         Core::Assert::Null(sprite, "cannot find sprite with name = " + path);
         _sprTransitions.push_back(std::move(sprite));  // a missing one leaves an empty slot
     }
