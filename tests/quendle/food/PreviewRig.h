@@ -105,10 +105,7 @@ class PreviewRig {
         return *c;
     }
     Vec2 At(const std::string& path) { return Find(path).rect.Position(); }
-    std::string Sprite(const std::string& path) {
-        const auto* img = Find(path).GetComponent<Engine::Image>();
-        return img && img->sprite ? img->sprite->path : "none";
-    }
+    std::string Sprite(const std::string& path) { return FoodTesting::SpritePath(Find(path)); }
     std::string Banner() { return Get<Engine::Text>("Canvas/Banner/Text").text; }
 
     void Send(Kind kind, Vec2 at) {
