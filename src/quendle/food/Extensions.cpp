@@ -13,4 +13,15 @@ Engine::SpritePtr GetSpriteFromFolder(const std::string& folder, const std::stri
     return sprite;
 }
 
+void StartPulse(Yamble::Tween::COneShot<Yamble::Anim::PulseSequence>& pulse,
+                Engine::RectTransform& rect) {
+    pulse
+        .Start(nullptr, Yamble::Anim::YAnimFactory::PulseSteps(1, 1, Yamble::Tween::Easing::Linear),
+               true)
+        .OnLerp.Add([&rect](Engine::Vec2 s) {
+            rect.localScale.x = s.x;
+            rect.localScale.y = s.y;
+        });
+}
+
 }  // namespace Quendle::Food::Extensions

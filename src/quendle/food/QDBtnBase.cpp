@@ -1,6 +1,7 @@
 #include "quendle/food/QDBtnBase.h"
 
 #include "engine/scene/RectTransform.h"
+#include "quendle/food/Extensions.h"
 #include "yamble/food/FoodFx.h"
 #include "yamble/food/YFGameController.h"
 
@@ -18,11 +19,7 @@ void QDBtnBase::InitGameElement(Yamble::Food::YFGameController& gc) {
     OnEndTap.Add(*this, [this](Ev) { SetScale({1, 1}); });
     OnEndInside.Add(*this, [this](Ev) {
         Yamble::Food::PlaySfx(_sfx.Get(), sfxTap);
-        _pulser
-            .Start(nullptr,
-                   Yamble::Anim::YAnimFactory::PulseSteps(1, 1, Yamble::Tween::Easing::Linear),
-                   true)
-            .OnLerp.Add([this](Engine::Vec2 s) { SetScale(s); });
+        Extensions::StartPulse(_pulser, Rect());
     });
 }
 

@@ -191,13 +191,7 @@ void QDFinalDonut::HideLastDecor() {
 }
 
 void QDFinalDonut::Pulse() {
-    _twPulse
-        .Start(nullptr, Yamble::Anim::YAnimFactory::PulseSteps(1, 1, Yamble::Tween::Easing::Linear),
-               true)
-        .OnLerp.Add([this](Engine::Vec2 s) {
-            Rect().localScale.x = s.x;
-            Rect().localScale.y = s.y;
-        });
+    Extensions::StartPulse(_twPulse, Rect());
 }
 
 Engine::Vec2 QDFinalDonut::RandomDecorPos() const {

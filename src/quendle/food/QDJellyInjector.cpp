@@ -4,6 +4,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneCheck.h"
+#include "quendle/food/Extensions.h"
 #include "quendle/food/JellyModels.h"
 #include "yamble/food/FoodFx.h"
 
@@ -57,13 +58,7 @@ void QDJellyInjector::SuckStep(float t) {
 
 void QDJellyInjector::Pulse() {
     if (_twPulse.IsRunning()) return;
-    _twPulse
-        .Start(nullptr, Yamble::Anim::YAnimFactory::PulseSteps(1, 1, Yamble::Tween::Easing::Linear),
-               true)
-        .OnLerp.Add([this](Engine::Vec2 s) {
-            Rect().localScale.x = s.x;
-            Rect().localScale.y = s.y;
-        });
+    Extensions::StartPulse(_twPulse, Rect());
 }
 
 void QDJellyInjector::Inject(Engine::Vec2 targetPos, std::function<void()> onDone) {

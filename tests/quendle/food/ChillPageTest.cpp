@@ -15,7 +15,6 @@
 #include "yamble/food/FoodRig.h"
 
 using namespace FoodTesting;
-using Engine::PointerInput;
 using Quendle::Food::QDClock;
 using Quendle::Food::QDPageChill;
 
@@ -94,10 +93,7 @@ class ChillPageTest : public testing::Test {
             std::count_if(playing.begin(), playing.end(),
                           [&](const Yamble::Audio::YSound* s) { return s->AudioName() == name; }));
     }
-    void Tap(Engine::Vec2 at) {
-        rig.Send(PointerInput::Kind::Down, at);
-        rig.Send(PointerInput::Kind::Up, at);
-    }
+    void Tap(Engine::Vec2 at) { rig.Tap(at); }
     Engine::Image& Img(const std::string& path) { return rig.Get<Engine::Image>(path); }
     float Alpha(const std::string& path) { return Img(path).color.a; }
     float TrayAlpha() { return rig.Get<Engine::CanvasGroup>("Root/Pages/Chill/Fridge/Tray").alpha; }

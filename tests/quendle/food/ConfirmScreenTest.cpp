@@ -13,7 +13,6 @@
 
 namespace {
 
-using Engine::PointerInput;
 using Engine::Vec2;
 using Quendle::QDConfirmScreen;
 
@@ -50,17 +49,13 @@ TEST_P(ConfirmScreenTest, AnAnswerFadesTheScreenOutThenDeactivatesIt) {
     std::vector<std::string> heard;
     screen.OnYes.Add([&] { heard.push_back(screen.IsHiding() ? "yes, hiding" : "yes"); });
     screen.OnNo.Add([&] { heard.push_back(screen.IsHiding() ? "no, hiding" : "no"); });
-    auto tap = [&](Vec2 at) {
-        rig.Send(PointerInput::Kind::Down, at);
-        rig.Send(PointerInput::Kind::Up, at);
-    };
 
-    tap(c.button);
+    rig.Tap(c.button);
     EXPECT_EQ(heard, c.heard);
     rig.Frames(rig.FramesIn(0.2f) - 1);
     EXPECT_NEAR(group.alpha, 0.5f, 0.05f);
-    tap({400, 300});  // while fading: no answer
-    tap({700, 300});
+    rig.Tap({400, 300});  // while fading: no answer
+    rig.Tap({700, 300});
     EXPECT_EQ(heard, c.heard);
     EXPECT_TRUE(screen.Object().ActiveSelf());
     rig.Frames(rig.FramesIn(0.2f));
@@ -70,7 +65,7 @@ TEST_P(ConfirmScreenTest, AnAnswerFadesTheScreenOutThenDeactivatesIt) {
     // Shown again by activating it: opaque, and answering once more.
     screen.Object().SetActive(true);
     EXPECT_FLOAT_EQ(group.alpha, 1);
-    tap(c.button);
+    rig.Tap(c.button);
     EXPECT_EQ(heard.size(), 2u);
 }
 

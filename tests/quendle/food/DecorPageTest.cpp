@@ -22,7 +22,6 @@
 #include "yamble/food/FoodRig.h"
 
 using namespace FoodTesting;
-using Engine::PointerInput;
 using Engine::Vec2;
 using Quendle::Food::QDFinalDonut;
 using Quendle::Food::QDPageDecor;
@@ -154,29 +153,18 @@ class DecorPageTest : public testing::Test {
     Engine::SceneObject& Entries() { return rig->Find(kEntries); }
     Engine::SceneObject& Bites() { return rig->Find(kDonut + "Bites"); }
     Engine::SceneObject& Decors() { return rig->Find(kDonut + "Decor"); }
-    std::string Sprite(const Engine::SceneObject& o) {
-        const auto* img = o.GetComponent<Engine::Image>();
-        return img && img->sprite ? img->sprite->path : "none";
-    }
     int Shown(const Engine::SceneObject& parent) {
         int n = 0;
         for (const auto& child : parent.Children()) n += child->ActiveSelf();
         return n;
     }
-    Names Playing() {
-        Names names;
-        for (auto* s : rig->sfx->CurrentPlaying()) names.push_back(s->AudioName());
-        return names;
-    }
+    Names Playing() { return rig->Playing(); }
     int Count(const std::string& sound) {
         const Names names = Playing();
         return int(std::count(names.begin(), names.end(), sound));
     }
     void Wait(float seconds) { rig->Frames(rig->FramesIn(seconds)); }
-    void Tap(Vec2 at) {
-        rig->Send(PointerInput::Kind::Down, at);
-        rig->Send(PointerInput::Kind::Up, at);
-    }
+    void Tap(Vec2 at) { rig->Tap(at); }
     // Opens a category with its button, then waits for the chooser's fade.
     void Open(const std::string& button) {
         Tap(Pos("Group/Categories/" + button));
@@ -213,7 +201,7 @@ TEST_F(DecorPageTest, ThePlateSlidesIntoItsAreaAndTheDonutShowsTheFlavour) {
     rig->Frames(2);
     EXPECT_EQ(At("Area/Plate").Parent(), &At("Area"));
     EXPECT_LT(At("Area/Plate").rect.anchoredPosition.x, -550);  // coming in from the left
-    EXPECT_EQ(Sprite(rig->Find(kDonut.substr(0, kDonut.size() - 1))),
+    EXPECT_EQ(SpritePath(rig->Find(kDonut.substr(0, kDonut.size() - 1))),
               "sprites/game/decor/donut/chocolate");
     EXPECT_EQ(rig->Get<Engine::Text>("Root/Banner/Text").text, "PICK A GLAZE");
     Wait(1.0f);
@@ -251,9 +239,9 @@ TEST_F(DecorPageTest, UndoPopsTheLastAdditionAndIsSilentWhenNothingIsLeftToHide)
     Pick("Candies", 0);
     Pick("Candies", 4);  // from the second resource; the one decoration is reused
     Engine::SceneObject& eyes = rig->Find(kDonut + "Eyes");
-    EXPECT_EQ(Sprite(eyes), "uni_eyes/_2");
+    EXPECT_EQ(SpritePath(eyes), "uni_eyes/_2");
     ASSERT_EQ(Decors().ChildCount(), 1u);
-    EXPECT_EQ(Sprite(*Decors().Child(0)), "sprites/game/decor/candies/_1");
+    EXPECT_EQ(SpritePath(*Decors().Child(0)), "sprites/game/decor/candies/_1");
 
     struct Step {
         const char* undoes;
@@ -278,18 +266,18 @@ TEST_F(DecorPageTest, TheChooserKeepsEachCategorysItemsAndReusesItsEntries) {
     Start();
     Open("Glaze");
     ASSERT_EQ(Entries().ChildCount(), 3u);
-    EXPECT_EQ(Sprite(*Entries().Child(2)->Child(0)), "sprites/game/decor/glaze/_3");
+    EXPECT_EQ(SpritePath(*Entries().Child(2)->Child(0)), "sprites/game/decor/glaze/_3");
     Chooser().selectionModels[0].resources[0].count = 1;  // built already: kept as it was
 
     Open("Candies");  // another category while it is open
     ASSERT_EQ(Entries().ChildCount(), 6u);
     EXPECT_EQ(Shown(Entries()), 6);
-    EXPECT_EQ(Sprite(*Entries().Child(5)->Child(0)), "sprites/game/decor/candies/_2");
+    EXPECT_EQ(SpritePath(*Entries().Child(5)->Child(0)), "sprites/game/decor/candies/_2");
 
     Open("Glaze");
     ASSERT_EQ(Entries().ChildCount(), 6u);
     EXPECT_EQ(Shown(Entries()), 3);
-    EXPECT_EQ(Sprite(*Entries().Child(0)->Child(0)), "sprites/game/decor/glaze/_1");
+    EXPECT_EQ(SpritePath(*Entries().Child(0)->Child(0)), "sprites/game/decor/glaze/_1");
     // The shown entries in an even row, centred under the chooser.
     EXPECT_FLOAT_EQ(Entries().Child(1)->rect.Position().x, 568);
     EXPECT_FLOAT_EQ(Entries().Child(2)->rect.Position().x - Entries().Child(1)->rect.Position().x,
@@ -325,7 +313,7 @@ TEST_F(DecorPageTest, TheFirstGlazeTurnsTheBannerAndThePraisePlaysOnceAtTheFirst
             Wait(0.35f);
         }
         EXPECT_EQ(rig->Get<Engine::Text>("Root/Banner/Text").text, "DECORATE YOUR DONUT");
-        EXPECT_EQ(Sprite(rig->Find(kDonut + "Glaze")), "sprites/game/decor/glaze/_1");
+        EXPECT_EQ(SpritePath(rig->Find(kDonut + "Glaze")), "sprites/game/decor/glaze/_1");
     }
 }
 
@@ -415,8 +403,8 @@ TEST_F(DecorPageTest, BiteMarksAndDecorationsPastTheirCapsReuseTheOldestShown) {
     for (int i = 0; i < 5; ++i) Pick("Candies", i);
     ASSERT_EQ(Decors().ChildCount(), 3u);
     EXPECT_EQ(Shown(Decors()), 3);
-    EXPECT_EQ(Sprite(*Decors().Child(0)), "sprites/game/decor/candies/_4");  // the fourth pick
-    EXPECT_EQ(Sprite(*Decors().Child(1)), "sprites/game/decor/candies/_1");  // the fifth
+    EXPECT_EQ(SpritePath(*Decors().Child(0)), "sprites/game/decor/candies/_4");  // the fourth pick
+    EXPECT_EQ(SpritePath(*Decors().Child(1)), "sprites/game/decor/candies/_1");  // the fifth
     for (std::size_t hidden : {1u, 0u, 2u}) {  // undo goes from the latest
         Undo();
         EXPECT_FALSE(Decors().Child(hidden)->ActiveSelf());

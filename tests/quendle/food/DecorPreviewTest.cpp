@@ -1,78 +1,30 @@
-// The decorating page's preview scene (scenes/DecorPreview.scene.json, the page laid out with
-// the real sprites) played at the screen shapes the game must fit: the plate slides in, a
-// glaze, sprinkles, candies, fruits and a face go on the donut, a candy dropped off the
-// screen comes back, and the donut is bitten and made whole again. With DUNKORA_PREVIEW_DIR
-// set, a picture of each stage goes there to be looked at.
+// The decorating page's preview scene played at the screen shapes the game must fit: the
+// plate slides in, a glaze, sprinkles, candies, fruits and a face go on the donut, a candy
+// dropped off the screen comes back, and the donut is bitten and made whole again. A picture
+// of each stage can be kept (see PreviewRig.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "HeadlessRun.h"
-#include "engine/input/PointerInput.h"
-#include "engine/scene/SceneChecker.h"
+#include "PreviewRig.h"
 #include "engine/ui/Image.h"
-#include "quendle/food/QDFinalDonut.h"
-#include "yamble/core/NoxEngine.h"
-#include "yamble/extensions/UIRectExt.h"
-#include "yamble/food/FoodRig.h"
-#include "yamble/food/YFSystem.h"
 
 namespace {
 
-using Engine::Vec2;
-using Kind = Engine::PointerInput::Kind;
+using namespace PreviewTesting;
 
-const std::string kFile = "tests/quendle/food/scenes/DecorPreview.scene.json";
 const std::string kPage = "Canvas/Pages/Decor/";
 const std::string kDonut = kPage + "DonutArea/Plate/Donut/";
 const std::string kEntries = kPage + "DecorGroup/Chooser/Panel/Content";
 
-class Preview {
+class Preview : public PreviewRig {
   public:
     Preview(const std::string& food, int width, int height)
-        : _dataDir(Testing::HeadlessRun::FreshDataDir()),
-          _rt(Settings(width, height)),
-          _name(food + "_" + std::to_string(width) + "x" + std::to_string(height)) {
-        _rt.log.SetEcho(false);
-        loaded = _rt.scenes.LoadSceneFromText("DecorPreview", FoodTesting::ReadText(kFile));
-        auto* engine = Yamble::Core::NoxEngine::Instance();
-        auto* system = engine ? engine->GetSystem<Yamble::Food::YFSystem>() : nullptr;
-        if (system) system->SelectedFood = food;
-        loaded = loaded && system;
-    }
-    ~Preview() {
-        std::error_code ec;
-        std::filesystem::remove_all(_dataDir, ec);
-    }
+        : PreviewRig("Decor", {width, height}, food) {}
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) _rt.Frame(_rt.settings.fixedDelta);
-    }
-    void Seconds(float s) { Frames(int(s / _rt.settings.fixedDelta + 0.5f)); }
-    Engine::SceneObject& Find(const std::string& path) {
-        Engine::SceneObject* o = _rt.scenes.Active().Find(path);
-        if (!o) ADD_FAILURE() << "no object " << path;
-        return o ? *o : _rt.scenes.Active().CreateRoot("missing");
-    }
-    // The canvas is drawn one to one, so a world position is a screen point.
-    Vec2 At(const std::string& path) { return Find(path).rect.Position(); }
-    std::string Sprite(const std::string& path) {
-        const auto* img = Find(path).GetComponent<Engine::Image>();
-        return img && img->sprite ? img->sprite->path : "none";
-    }
-    void Send(Kind kind, Vec2 at) {
-        _rt.Inject({kind, -1, at});
-        Frames(1);
-    }
-    void Tap(Vec2 at) {
-        Send(Kind::Down, at);
-        Send(Kind::Up, at);
-    }
     // Opens a category and picks its entry `idx`; the chooser has faded out afterwards.
     void Pick(const std::string& category, int idx, const std::string& stage = "") {
         Tap(At(kPage + "DecorGroup/Categories/" + category));
@@ -81,37 +33,10 @@ class Preview {
         Tap(Find(kEntries).Child(std::size_t(idx))->rect.Position());
         Seconds(0.4f);
     }
-    void Shot(const std::string& stage) {
-        const char* dir = std::getenv("DUNKORA_PREVIEW_DIR");
-        if (!dir) return;
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(
-            _rt.SaveScreenshot(std::string(dir) + "/decor_" + _name + "_" + stage + ".png"));
-    }
-    Vec2 Screen() const { return _rt.ScreenSize(); }
-    const std::vector<std::string>& Errors() const { return _rt.log.Errors(); }
-
-    bool loaded = false;
-
-  private:
-    Engine::Settings Settings(int width, int height) const {
-        Engine::Settings s = Testing::HeadlessSettings(_dataDir);
-        s.windowWidth = width;
-        s.windowHeight = height;
-        return s;
-    }
-
-    std::string _dataDir;
-    Engine::Runtime _rt;
-    std::string _name;
 };
 
 TEST(DecorPreview, TheSceneIsClean) {
-    Engine::Log log;
-    log.SetEcho(false);
-    Engine::Resources resources("content", log);
-    EXPECT_EQ(Engine::CheckSceneText(kFile, FoodTesting::ReadText(kFile), &resources),
-              std::vector<std::string>{});
+    EXPECT_EQ(SceneProblems("Decor"), std::vector<std::string>{});
 }
 
 struct Case {
@@ -158,9 +83,7 @@ TEST_P(DecorPreviewPlay, DecoratesBitesAndMakesTheDonutWholeAgain) {
     // A candy dragged to the screen's corner and let go there glides back onto the donut.
     const Vec2 candy = p.At(kDonut + "Decor/Decor");
     const Vec2 corner{4, 4};
-    p.Send(Kind::Down, candy);
-    for (int i = 1; i <= 10; ++i) p.Send(Kind::Move, candy + (corner - candy) * (float(i) / 10));
-    p.Send(Kind::Up, corner);
+    p.Drag(candy, corner, 10);
     p.Seconds(0.4f);
     const auto& area = p.Find(kDonut + "Decor").rect;
     const Vec2 back = area.WorldToLocal(p.At(kDonut + "Decor/Decor"));
@@ -192,24 +115,25 @@ TEST_P(DecorPreviewPlay, DecoratesBitesAndMakesTheDonutWholeAgain) {
     p.Seconds(0.5f);
     EXPECT_FALSE(p.Find(kDonut + "Bites").Child(0)->ActiveSelf());
     p.Shot("12_whole_again");
-    EXPECT_TRUE(p.Errors().empty()) << p.Errors().front();
+    EXPECT_TRUE(p.NoErrors());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, DecorPreviewPlay, testing::ValuesIn([] {
-        std::vector<Case> cases;
-        for (Case look : {Case{"vanilla", 0, 0, 0, 0, 1, 1}, Case{"chocolate", 0, 0, 2, 2, 4, 2},
-                          Case{"strawberry", 0, 0, 1, 3, 5, 5}})
-            for (auto [w, h] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
-                look.width = w;
-                look.height = h;
-                cases.push_back(look);
-            }
-        return cases;
-    }()),
-    [](const testing::TestParamInfo<Case>& info) {
-        return std::string(info.param.food) + "_" + std::to_string(info.param.width) + "x" +
-               std::to_string(info.param.height);
-    });
+INSTANTIATE_TEST_SUITE_P(Shapes, DecorPreviewPlay, testing::ValuesIn([] {
+                             std::vector<Case> cases;
+                             for (Case look : {Case{"vanilla", 0, 0, 0, 0, 1, 1},
+                                               Case{"chocolate", 0, 0, 2, 2, 4, 2},
+                                               Case{"strawberry", 0, 0, 1, 3, 5, 5}})
+                                 for (const Size size : kSizes) {
+                                     look.width = size.w;
+                                     look.height = size.h;
+                                     cases.push_back(look);
+                                 }
+                             return cases;
+                         }()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.food) + "_" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -19,6 +19,7 @@
 namespace FryTesting {
 
 using Engine::Vec2;
+using FoodTesting::Near;
 using Kind = Engine::PointerInput::Kind;
 
 constexpr Vec2 kFryer{700, 380};
@@ -28,12 +29,6 @@ constexpr Vec2 kLampOn{880, 300};
 constexpr Vec2 kDonuts[] = {{150, 150}, {150, 300}, {150, 450}};
 constexpr Vec2 kFrySlots[] = {{600, 400}, {700, 400}, {800, 400}};
 constexpr Vec2 kTraySlots[] = {{600, 100}, {700, 100}, {800, 100}};
-
-inline testing::AssertionResult Near(Vec2 a, Vec2 b, float tolerance = 0.5f) {
-    if (Vec2::Distance(a, b) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not within "
-                                       << tolerance << " of (" << b.x << ", " << b.y << ")";
-}
 
 inline std::string At(Vec2 p) {
     return "[" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + "]";
@@ -158,12 +153,7 @@ class FryRig : public FoodTesting::FoodRig {
     std::string Banner() { return Get<Engine::Text>("Root/Banner/Text").text; }
     std::string Degree() { return Get<Engine::Text>(Path("Degree")).text; }
     float Fill() { return Get<Yamble::Food::YFGameProgressBar>(Path("Bar")).Fill(); }
-    bool Playing(const std::string& sound) { return sfx->IsSoundPlaying(sound); }
 
-    void Tap(Vec2 at) {
-        Send(Kind::Down, at);
-        Send(Kind::Up, at);
-    }
     void TapSwitch() { Tap(kSwitch); }
     // Switched on and waited for the hot oil: 1 s of switching, 2 s of heating.
     void HeatOil() {

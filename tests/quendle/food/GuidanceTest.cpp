@@ -47,11 +47,7 @@ class GuidanceTest : public testing::Test {
         ASSERT_TRUE(rig.loaded);
         rig.Frames(1);
     }
-    std::vector<std::string> Playing() {
-        std::vector<std::string> names;
-        for (auto* s : rig.sfx->CurrentPlaying()) names.push_back(s->AudioName());
-        return names;
-    }
+    std::vector<std::string> Playing() { return rig.Playing(); }
     FoodRig rig;
 };
 

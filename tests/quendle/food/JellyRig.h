@@ -216,10 +216,7 @@ class JellyRig {
 
     void Frames(int n) { rig->Frames(n); }
     void Wait(float seconds) { rig->Frames(rig->FramesIn(seconds)); }
-    void Tap(Vec2 at) {
-        rig->Send(PointerInput::Kind::Down, at);
-        rig->Send(PointerInput::Kind::Up, at);
-    }
+    void Tap(Vec2 at) { rig->Tap(at); }
     void Drag(Vec2 from, Vec2 to) { rig->Drag(from, to, 8); }
     Engine::SceneObject& Find(const std::string& path) { return rig->Find("Root/Pages/" + path); }
     template <class T>
@@ -235,21 +232,11 @@ class JellyRig {
     Engine::SceneObject& Hole(int i) { return Find("Jelly/Inject/Hole" + std::to_string(i)); }
     Engine::SceneObject& Hand() { return rig->Find("Root/Tutor/Hand"); }
     Vec2 InjectorPos() { return Injector().Rect().Position(); }
-    std::string Sprite(const std::string& path) {
-        const auto* img = Find(path).GetComponent<Engine::Image>();
-        return img && img->sprite ? img->sprite->path : "none";
-    }
-    std::string BgSprite() {
-        const auto* img = rig->Find("Root/Bg").GetComponent<Engine::Image>();
-        return img && img->sprite ? img->sprite->path : "none";
-    }
+    std::string Sprite(const std::string& path) { return FoodTesting::SpritePath(Find(path)); }
+    std::string BgSprite() { return FoodTesting::SpritePath(rig->Find("Root/Bg")); }
     std::string Banner() { return rig->Get<Engine::Text>("Root/Banner/Text").text; }
-    Names Playing() {
-        Names names;
-        for (auto* s : rig->sfx->CurrentPlaying()) names.push_back(s->AudioName());
-        return names;
-    }
-    bool IsPlaying(const std::string& name) { return rig->sfx->IsSoundPlaying(name); }
+    Names Playing() { return rig->Playing(); }
+    bool IsPlaying(const std::string& name) { return rig->Playing(name); }
     int PageIndex() const { return rig->gc->CurPageIndex(); }
 
     // Yes, a jelly button, the fly-in: the plunger waits for its tap.

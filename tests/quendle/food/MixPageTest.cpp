@@ -213,21 +213,14 @@ class MixPageTest : public testing::Test {
         return rig->Get<T>("Root/Pages/Mix/" + path);
     }
     std::string Banner() { return rig->Get<Engine::Text>("Root/Banner/Text").text; }
-    Names Playing() {
-        Names names;
-        for (auto* s : rig->sfx->CurrentPlaying()) names.push_back(s->AudioName());
-        return names;
-    }
+    Names Playing() { return rig->Playing(); }
     void Wait(float seconds) { rig->Frames(rig->FramesIn(seconds)); }
     // Frames until `done` holds, at most `seconds` of them; whether it came to hold.
     bool WaitFor(const std::function<bool()>& done, float seconds) {
         for (int i = rig->FramesIn(seconds); i > 0 && !done(); --i) rig->Frames(1);
         return done();
     }
-    void Tap(Vec2 at) {
-        rig->Send(PointerInput::Kind::Down, at);
-        rig->Send(PointerInput::Kind::Up, at);
-    }
+    void Tap(Vec2 at) { rig->Tap(at); }
 
     // Drags the piece on offer, once it has slid in, and lets go away from the bowl; waits
     // until it is in and the next one is offered.

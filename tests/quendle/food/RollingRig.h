@@ -18,6 +18,7 @@
 namespace RollingTesting {
 
 using Engine::Vec2;
+using FoodTesting::Near;
 using Kind = Engine::PointerInput::Kind;
 
 constexpr Vec2 kDough{568, 300};
@@ -28,12 +29,6 @@ constexpr Vec2 kShow{1300, 80};
 constexpr Vec2 kHide{-300, 470};
 constexpr Vec2 kSpots[] = {{468, 300}, {568, 300}, {668, 300}};
 constexpr Vec2 kPlaces[] = {{428, 80}, {568, 80}, {708, 80}};  // on the tray
-
-inline testing::AssertionResult Near(Vec2 a, Vec2 b, float tolerance = 0.5f) {
-    if (Vec2::Distance(a, b) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not within "
-                                       << tolerance << " of (" << b.x << ", " << b.y << ")";
-}
 
 inline std::string Pieces(int steps) {
     const std::string page = "@Root/Pages/Rolling/";
@@ -106,8 +101,7 @@ class RollingRig : public FoodTesting::FoodRig {
     Vec2 Pos(const std::string& piece) { return Find(At(piece)).rect.Position(); }
     bool Active(const std::string& piece) { return Find(At(piece)).ActiveSelf(); }
     std::string Sprite(const std::string& piece) {
-        const auto* img = Find(At(piece)).GetComponent<Engine::Image>();
-        return img && img->sprite ? img->sprite->path : "none";
+        return FoodTesting::SpritePath(Find(At(piece)));
     }
 
     // With the pointer held on the pin: one move a frame, to and fro across the dough.
@@ -122,7 +116,7 @@ class RollingRig : public FoodTesting::FoodRig {
         Send(Kind::Down, at);
     }
     void Release() { Send(Kind::Up, _at); }
-    // Press and release without moving.
+    // Press and release without moving; unlike FoodRig's, Roll and Release go on from here.
     void Tap(Vec2 at) {
         Grab(at);
         Release();
@@ -136,11 +130,6 @@ class RollingRig : public FoodTesting::FoodRig {
     void Cut() {
         Tap(kCutter);
         Frames(FramesIn(2.0f) + 4);
-    }
-    std::vector<std::string> Playing() {
-        std::vector<std::string> names;
-        for (auto* s : sfx->CurrentPlaying()) names.push_back(s->AudioName());
-        return names;
     }
 
   private:

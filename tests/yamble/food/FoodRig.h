@@ -15,6 +15,7 @@
 #include "HeadlessRun.h"
 #include "engine/input/PointerInput.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "yamble/audio/YAudioSystem.h"
 #include "yamble/audio/YSfxManager.h"
 #include "yamble/core/NoxEngine.h"
@@ -32,6 +33,18 @@ inline std::vector<std::string>& Heard() {
 inline std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline testing::AssertionResult Near(Engine::Vec2 a, Engine::Vec2 b, float tolerance = 0.5f) {
+    if (Engine::Vec2::Distance(a, b) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not within "
+                                       << tolerance << " of (" << b.x << ", " << b.y << ")";
+}
+
+// The path of the object's picture; "none" without one.
+inline std::string SpritePath(const Engine::SceneObject& o) {
+    const auto* img = o.GetComponent<Engine::Image>();
+    return img && img->sprite ? img->sprite->path : "none";
 }
 
 struct GameSetup {
@@ -189,6 +202,10 @@ class FoodRig {
         run.rt.Inject({kind, -1, at});
         run.Frames(1);
     }
+    void Tap(Engine::Vec2 at) {
+        Send(Engine::PointerInput::Kind::Down, at);
+        Send(Engine::PointerInput::Kind::Up, at);
+    }
     // Press at `from`, move there in `steps` equal moves, release.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int steps) {
         Send(Engine::PointerInput::Kind::Down, from);
@@ -196,6 +213,14 @@ class FoodRig {
             Send(Engine::PointerInput::Kind::Move, from + (to - from) * (float(i) / float(steps)));
         Send(Engine::PointerInput::Kind::Up, to);
     }
+
+    // The names of the sounds playing.
+    std::vector<std::string> Playing() const {
+        std::vector<std::string> names;
+        for (auto* s : sfx->CurrentPlaying()) names.push_back(s->AudioName());
+        return names;
+    }
+    bool Playing(const std::string& sound) const { return sfx->IsSoundPlaying(sound); }
 
     FoodContent content;
     FoodRun run;
