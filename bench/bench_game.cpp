@@ -6,8 +6,6 @@
 // frame ("median_us") and allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -16,6 +14,7 @@
 
 #include "AllocCounter.h"
 #include "BenchReport.h"
+#include "FrameTimes.h"
 #include "HeadlessRun.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/RenderDevice.h"
@@ -36,7 +35,6 @@ using Yamble::Food::YFGameController;
 constexpr const char* kFlavor = "chocolate";
 constexpr int kSettleFrames = 120;             // the page fades in and starts its stage
 constexpr int kWarmFrames = 120;               // pools and caches warm up
-constexpr std::size_t kTimedFrames = 1 << 18;  // frames kept for the median
 
 struct Game {
     std::unique_ptr<Engine::Runtime> rt;
@@ -75,38 +73,10 @@ Game GameAtPage(int page) {
     return g;
 }
 
-// Each timed frame's duration after the first `skip` (the warm-up), kept in room reserved
-// up front; their median once the run is over.
-class FrameTimes {
-  public:
-    explicit FrameTimes(int skip) : m_skip(skip) { m_seconds.reserve(kTimedFrames); }
-    template <class F>
-    void Time(F& frame) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (m_skip > 0)
-            --m_skip;
-        else if (m_seconds.size() < kTimedFrames)
-            m_seconds.push_back(took.count());
-    }
-    const double* data() const { return m_seconds.data(); }
-    void ReportMedian(benchmark::State& state) {
-        if (m_seconds.empty()) return;
-        auto mid = m_seconds.begin() + std::ptrdiff_t(m_seconds.size() / 2);
-        std::nth_element(m_seconds.begin(), mid, m_seconds.end());
-        state.counters["median_us"] = *mid * 1e6;
-    }
-
-  private:
-    int m_skip;
-    std::vector<double> m_seconds;
-};
-
 // Warms `frame` up, then times it frame by frame: mean, median, allocations per frame.
 template <class F>
 void Measure(benchmark::State& state, F frame) {
-    FrameTimes times(kWarmFrames);
+    Bench::FrameTimes times(kWarmFrames);
     auto timed = [&] { times.Time(frame); };
     Bench::MeasureFrames(state, timed, times, kWarmFrames);
     times.ReportMedian(state);

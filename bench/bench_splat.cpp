@@ -6,13 +6,12 @@
 // run reports the median frame ("median_us"), the sweets in flight and allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "AllocCounter.h"
 #include "BenchReport.h"
+#include "FrameTimes.h"
 #include "HeadlessRun.h"
 #include "engine/app/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -26,7 +25,6 @@ using Yamble::ArcadeShooting::YArcShootObjectContainer;
 
 constexpr int kSettleFrames = 600;             // the countdown, then the lanes fill
 constexpr int kWarmFrames = 120;               // pools and caches warm up
-constexpr std::size_t kTimedFrames = 1 << 18;  // frames kept for the median
 
 struct Splat {
     std::unique_ptr<Engine::Runtime> rt;
@@ -57,36 +55,10 @@ Splat SplatInPlay(bool fullPools) {
     return s;
 }
 
-class FrameTimes {
-  public:
-    explicit FrameTimes(int skip) : m_skip(skip) { m_seconds.reserve(kTimedFrames); }
-    template <class F>
-    void Time(F& frame) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (m_skip > 0)
-            --m_skip;
-        else if (m_seconds.size() < kTimedFrames)
-            m_seconds.push_back(took.count());
-    }
-    const double* data() const { return m_seconds.data(); }
-    void ReportMedian(benchmark::State& state) {
-        if (m_seconds.empty()) return;
-        auto mid = m_seconds.begin() + std::ptrdiff_t(m_seconds.size() / 2);
-        std::nth_element(m_seconds.begin(), mid, m_seconds.end());
-        state.counters["median_us"] = *mid * 1e6;
-    }
-
-  private:
-    int m_skip;
-    std::vector<double> m_seconds;
-};
-
 // Warms `frame` up, then times it frame by frame; the sweets in flight are averaged.
 template <class F>
 void Measure(benchmark::State& state, const Splat& s, F frame) {
-    FrameTimes times(kWarmFrames);
+    Bench::FrameTimes times(kWarmFrames);
     double inFlight = 0;
     long frames = 0;
     auto timed = [&] {
