@@ -15,6 +15,7 @@
 
 #include "HeadlessRun.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/Label.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/scene/ScenePictures.h"
 #include "engine/ui/Image.h"
@@ -84,7 +85,7 @@ class SceneLoadTest : public testing::Test {
         ASSERT_FALSE(rt.resources.Prefetching()) << "the prefetch never ended";
     }
     static Engine::SpritePtr On(Engine::Runtime& rt, int object) {
-        Engine::SceneObject* o = rt.scenes.Active().Find("P" + std::to_string(object));
+        Engine::SceneObject* o = rt.scenes.Active().Find(Engine::Label("P", object));
         Engine::Image* image = o ? o->GetComponent<Engine::Image>() : nullptr;
         return image ? image->sprite : nullptr;
     }
