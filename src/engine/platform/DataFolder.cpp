@@ -124,6 +124,16 @@ std::string ErrorText(int error) {
     return std::strerror(error);
 }
 
+// Why no file can be saved into `folder`, made if missing; empty when it is a folder.
+std::string FolderProblem(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return {};
+    const std::string name = "the data folder " + folder.string();
+    if (fs::exists(fs::symlink_status(folder, ec))) return name + " is not a folder";
+    fs::create_directories(folder, ec);
+    return ec ? name + " cannot be made: " + ec.message() : std::string();
+}
+
 }  // namespace
 
 DataFolder::DataFolder(std::string root, Log& log) : m_root(std::move(root)), m_log(log) {
@@ -163,32 +173,30 @@ std::optional<std::string> DataFolder::Read(std::string_view path) const {
 
 bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) const {
     if (path.empty()) return false;
-    if (const Untouchable* u = LeftAlone(path)) {
-        m_log.Error("not saving " + std::string(path) + ": " + u->reason);
-        return false;
-    }
+    if (const Untouchable* u = LeftAlone(path))
+        return SaveFailed(path, "not saving " + std::string(path) + ": " + u->reason);
     const fs::path target{path};
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (const std::string problem = FolderProblem(folder); !problem.empty())
+        return SaveFailed(path, "cannot save " + std::string(path) + ": " + problem);
     const std::string temp = TempOf(path);
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        m_log.Error("cannot save " + std::string(path) + ": " + ErrorText(errno));
-        return false;
-    }
+    if (fd < 0)
+        return SaveFailed(path, "cannot save " + std::string(path) + ": the data folder " +
+                                    folder.string() + " takes no new file: " + ErrorText(errno));
     int error = WriteAll(fd, content);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
-        m_log.Error("cannot save " + std::string(path) + ": " + ErrorText(error));
         ::unlink(temp.c_str());
-        return false;
+        return SaveFailed(path, "cannot save " + std::string(path) + ": " + ErrorText(error));
     }
-    if (!SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path(".")))
+    if (!SyncFolder(folder))
         m_log.Warning("saved " + std::string(path) +
                       ", but the folder could not be synced: " + ErrorText(errno));
+    SaveWorked(path);
     return true;
 }
 
@@ -222,6 +230,28 @@ std::string DataFolder::KeepAside(std::string_view path) {
     m_log.Error("cannot keep damaged file " + std::string(path) + " aside: " + ErrorText(error));
     LeaveAlone(path, "it is damaged and could not be kept aside, so it is left as it was");
     return {};
+}
+
+// The app saves often and a broken folder stays broken for the run: a save that keeps
+// failing the same way is logged the first time only.
+bool DataFolder::SaveFailed(std::string_view path, std::string message) const {
+    const auto it = std::find_if(m_failing.begin(), m_failing.end(),
+                                 [&](const Failing& f) { return f.path == path; });
+    if (it != m_failing.end() && it->message == message) return false;
+    m_log.Error(message + "; the saved file keeps what it held (said once while this lasts)");
+    if (it != m_failing.end())
+        it->message = std::move(message);
+    else
+        m_failing.push_back({std::string(path), std::move(message)});
+    return false;
+}
+
+void DataFolder::SaveWorked(std::string_view path) const {
+    const auto it = std::find_if(m_failing.begin(), m_failing.end(),
+                                 [&](const Failing& f) { return f.path == path; });
+    if (it == m_failing.end()) return;
+    m_failing.erase(it);
+    m_log.Info("saved " + std::string(path) + " again");
 }
 
 void DataFolder::LeaveAlone(std::string_view path, std::string reason) {

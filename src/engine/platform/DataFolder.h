@@ -31,6 +31,8 @@ class DataFolder {
     std::optional<std::string> Read(std::string_view path) const;
     // Tells a missing file from one that is there but cannot be read; logs nothing.
     FileRead ReadOrWhy(std::string_view path) const;
+    // False when the save failed (logged once while it keeps failing the same way); the file
+    // then holds what it held.
     bool WriteAtomic(std::string_view path, std::string_view content) const;
     bool Remove(std::string_view path) const;
     // Moves a damaged file (or a folder in its place) aside under a new name and returns that
@@ -46,13 +48,21 @@ class DataFolder {
         std::string path;
         std::string reason;
     };
+    // A file whose saves fail, and the last failure logged for it.
+    struct Failing {
+        std::string path;
+        std::string message;
+    };
     const Untouchable* LeftAlone(std::string_view path) const;
+    bool SaveFailed(std::string_view path, std::string message) const;  // always false
+    void SaveWorked(std::string_view path) const;
     void RemoveStaleTemporaries() const;
     void RemoveOldAsides(std::string_view path, std::vector<unsigned long long> numbers) const;
 
     std::string m_root;
     Log& m_log;
     std::vector<Untouchable> m_untouchable;
+    mutable std::vector<Failing> m_failing;  // kept by saves, so that each failure is told once
 };
 
 }  // namespace Engine

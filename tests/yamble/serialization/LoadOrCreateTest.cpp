@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AppStarts.h"
+#include "DataFaults.h"
 #include "FailingOpens.h"
 #include "yamble/serialization/JsonDataSerializer.h"
 #include "yamble/serialization/LoadOrCreate.h"
@@ -111,5 +112,40 @@ TEST_F(AppStarts, ASaveThatCannotBeOpenedIsNeverLost) {
         auto rt = NewRun();
         EXPECT_EQ(LoadOrCreate<ArcadeProgress>(serializer, kFile, kCreated).highScore, 31);
         EXPECT_TRUE(rt->log.Errors().empty());
+    }
+}
+
+// A start on a data folder at fault and the owner's saves during play: the run goes on, one
+// line says why, and the earlier save stays as it was for a start on the mended folder. (A
+// folder in the file's place is moved aside at the start, see ArcadeProgressTest.)
+TEST_F(AppStarts, AFolderAtFaultCostsNoSave) {
+    const std::string saved = R"({"highScore":31})";
+    for (const Testing::DataFault& fault : Testing::DataFaults()) {
+        if (fault.kind == Testing::DataFault::Kind::FolderInTheFilesPlace) continue;
+        SCOPED_TRACE(fault.name);
+        const std::filesystem::path root = std::filesystem::path(dir) / "fault";
+        const std::string data = fault.Make(root, kFile, saved);
+        auto rt = std::make_unique<Engine::Runtime>(Testing::HeadlessSettings(data));
+        rt->log.SetEcho(false);
+        ArcadeProgress progress;
+        int saves = 0;
+        {
+            const Testing::DataFault::Enforced enforced(fault);
+            progress = LoadOrCreate<ArcadeProgress>(serializer, kFile, kCreated);
+            progress.highScore = 40;
+            for (int i = 0; i < 3; ++i)
+                saves += serializer.Save(progress, rt->data.PathOf(kFile), false);
+        }
+        EXPECT_EQ(saves, 0);
+        EXPECT_EQ(rt->log.Errors().size(), 1u);
+        Testing::DataFault::Undo(root);
+        rt.reset();
+        if (fault.holdsSave) {
+            EXPECT_EQ(ReadFile(data + "/" + kFile), saved);
+            auto mended = std::make_unique<Engine::Runtime>(Testing::HeadlessSettings(data));
+            mended->log.SetEcho(false);
+            EXPECT_EQ(LoadOrCreate<ArcadeProgress>(serializer, kFile, kCreated).highScore, 31);
+        }
+        std::filesystem::remove_all(root);
     }
 }
