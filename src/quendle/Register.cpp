@@ -66,6 +66,8 @@
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
 #include "quendle/layout/QDRootCanvasCompensator.h"
+#include "quendle/promo/QDLocalCrossPromo.h"
+#include "quendle/promo/QDLocalCrossPromoIcon.h"
 #include "quendle/rateus/QDRateUs.h"
 
 namespace Quendle {
@@ -142,6 +144,9 @@ void RegisterComponents() {
     ComponentTypes::Register<QDAudioToggle>("QDAudioToggle");
     ComponentTypes::Register<QDSettingText>("QDSettingText");
     Engine::DataAssets::Register<QDPlatformHelper>();
+    // The cross-promotion's views.
+    ComponentTypes::Register<Promo::QDLocalCrossPromo>("QDLocalCrossPromo");
+    ComponentTypes::Register<Promo::QDLocalCrossPromoIcon>("QDLocalCrossPromoIcon");
     // The splat game.
     ComponentTypes::Register<Cubbina::CBSplatGame>("CBSplatGame");
     ComponentTypes::Register<Cubbina::CBSplatObject>("CBSplatObject");
