@@ -66,6 +66,7 @@
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
 #include "quendle/layout/QDRootCanvasCompensator.h"
+#include "quendle/promo/QDPromoSystem.h"
 #include "quendle/rateus/QDRateUs.h"
 
 namespace Quendle {
@@ -78,6 +79,7 @@ void RegisterComponents() {
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
     ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
     ComponentTypes::Register<Dunkora::DKSystem>("DKSystem");
+    ComponentTypes::Register<Promo::QDPromoSystem>("QDPromoSystem");
     ComponentTypes::Register<Food::QDInstructions>("QDInstructions");
     ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
     ComponentTypes::Register<Food::QDBackground>("QDBackground");
