@@ -68,6 +68,7 @@
 #include "quendle/layout/QDRootCanvasCompensator.h"
 #include "quendle/promo/QDLocalCrossPromo.h"
 #include "quendle/promo/QDLocalCrossPromoIcon.h"
+#include "quendle/promo/QDPromoSystem.h"
 #include "quendle/rateus/QDRateUs.h"
 
 namespace Quendle {
@@ -80,6 +81,7 @@ void RegisterComponents() {
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
     ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
     ComponentTypes::Register<Dunkora::DKSystem>("DKSystem");
+    ComponentTypes::Register<Promo::QDPromoSystem>("QDPromoSystem");
     ComponentTypes::Register<Food::QDInstructions>("QDInstructions");
     ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
     ComponentTypes::Register<Food::QDBackground>("QDBackground");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LoopbackServer.h"
+#include "TestPictures.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/HttpClient.h"
@@ -20,35 +21,8 @@ using TestSupport::LoopbackServer;
 using TestSupport::PollUntil;
 using namespace std::chrono_literals;
 
-std::string Png(int w, int h) {
-    Engine::Texture t{w, h, std::vector<unsigned char>(std::size_t(w) * h * 4, 200)};
-    std::vector<unsigned char> bytes;
-    std::string error;
-    EXPECT_TRUE(Engine::EncodePng(t, bytes, error)) << error;
-    return {bytes.begin(), bytes.end()};
-}
-
-unsigned Crc32(const std::string& s, std::size_t from, std::size_t n) {
-    unsigned crc = 0xffffffffu;
-    for (std::size_t i = from; i < from + n; ++i) {
-        crc ^= static_cast<unsigned char>(s[i]);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutBigEndian(std::string& s, std::size_t at, unsigned v) {
-    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xff);
-}
-
-// A small PNG whose header declares 20000 x 20000 pixels, with a valid header checksum.
-std::string DecompressionBomb() {
-    std::string png = Png(1, 1);
-    PutBigEndian(png, 16, 20000);
-    PutBigEndian(png, 20, 20000);
-    PutBigEndian(png, 29, Crc32(png, 12, 17));
-    return png;
-}
+using TestSupport::DecompressionBomb;
+using TestSupport::Png;
 
 Engine::Routine Fetch(Engine::HttpClient& client, std::string url, Engine::HttpLimits limits,
                       HttpBody body, std::optional<HttpResponse>& out) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "LoopbackServer.h"
+#include "TestPictures.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "yamble/promo/ImageDownloader.h"
@@ -26,13 +27,7 @@ struct Doc {
     }
 };
 
-std::string Png(int w, int h) {
-    Engine::Texture t{w, h, std::vector<unsigned char>(std::size_t(w) * h * 4, 90)};
-    std::vector<unsigned char> bytes;
-    std::string error;
-    EXPECT_TRUE(Engine::EncodePng(t, bytes, error)) << error;
-    return {bytes.begin(), bytes.end()};
-}
+using TestSupport::Png;
 
 struct DownloadersTest : ::testing::Test {
     DownloadersTest() {
