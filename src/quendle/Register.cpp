@@ -68,7 +68,11 @@
 #include "quendle/layout/QDRootCanvasCompensator.h"
 #include "quendle/promo/QDLocalCrossPromo.h"
 #include "quendle/promo/QDLocalCrossPromoIcon.h"
+#include "quendle/promo/QDPromoPopup.h"
+#include "quendle/promo/QDPromoSidebar.h"
 #include "quendle/promo/QDPromoSystem.h"
+#include "quendle/promo/QDSidebarGrid.h"
+#include "quendle/promo/QDSidebarItemBase.h"
 #include "quendle/rateus/QDRateUs.h"
 
 namespace Quendle {
@@ -149,6 +153,10 @@ void RegisterComponents() {
     // The cross-promotion's views.
     ComponentTypes::Register<Promo::QDLocalCrossPromo>("QDLocalCrossPromo");
     ComponentTypes::Register<Promo::QDLocalCrossPromoIcon>("QDLocalCrossPromoIcon");
+    ComponentTypes::Register<Promo::QDPromoPopup>("QDPromoPopup");
+    ComponentTypes::Register<Promo::QDPromoSidebar>("QDPromoSidebar");
+    ComponentTypes::Register<Promo::QDSidebarItemBase>("QDSidebarItemBase");
+    ComponentTypes::Register<Promo::QDSidebarGrid>("QDSidebarGrid");
     // The splat game.
     ComponentTypes::Register<Cubbina::CBSplatGame>("CBSplatGame");
     ComponentTypes::Register<Cubbina::CBSplatObject>("CBSplatObject");

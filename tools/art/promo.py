@@ -124,13 +124,18 @@ def thumb(title, colour, hero, pattern):
     hill = path("M0 250 Q 175 200 350 240 Q 525 280 700 226 L700 330 L0 330 Z", lighter(colour, 0.25),
                 stroke=darker(colour, 0.15))
     size = 50 if len(title) < 12 else 42
+    scene = (rect(0, 0, THUMB_W, THUMB_H, sky, outline=False) + deco + hill
+             + group([hero()], transform="translate(40 40) scale(2.05)")
+             + group([hero()], transform="translate(560 170) scale(1.0)")
+             + group([hero()], transform="translate(350 186) scale(0.82)")
+             + text(490, 120, title, size, "#ffffff", outline_colour=darker(colour, 0.45), width=12))
+    # Round corners like the popup's picture window; a JPEG has no alpha, so the corners take
+    # the window's colour.
+    clip = '<clipPath id="window"><rect x="0" y="0" width="%d" height="%d" rx="30"/></clipPath>' % (
+        THUMB_W, THUMB_H)
     body = (rect(0, 0, THUMB_W, THUMB_H, WINDOW, outline=False)
-            + rect(0, 0, THUMB_W, THUMB_H, sky, r=30, outline=False) + deco + hill
-            + group([hero()], transform="translate(40 40) scale(2.05)")
-            + group([hero()], transform="translate(560 170) scale(1.0)")
-            + group([hero()], transform="translate(350 186) scale(0.82)")
-            + text(490, 120, title, size, "#ffffff", outline_colour=darker(colour, 0.45), width=12))
-    return Sprite("thumb", THUMB_W, THUMB_H, body)
+            + '<g clip-path="url(#window)">%s</g>' % scene)
+    return Sprite("thumb", THUMB_W, THUMB_H, body, defs=clip)
 
 
 def rasterise(sprite, png, px=None):
