@@ -14,6 +14,7 @@ using Yamble::Core::UIRectExt;
 void QDLocalCrossPromoIcon::Awake() {
     _url = urlSetting.empty() ? Yamble::Core::PlatformBasedString{urlIos, urlGoogle, urlAmazon, ""}
                               : Yamble::Core::PlatformBasedString::FromSetting(urlSetting);
+    _url.Get();  // looked up at creation, so a missing page is reported at start, not at a tap
     _rt = &Rect();
     StartDelay();
 }

@@ -205,6 +205,12 @@ TEST_F(PromoViews, SidebarIconsAccumulateOverGroupsAndOneWhosePictureFailedIsEmp
     EXPECT_TRUE(items[1]->img->sprite);
     EXPECT_TRUE(items[2]->img->sprite);
     EXPECT_EQ(Sidebar().Models.size(), 1u);  // the last group's
+    // Rows of two from the top-right corner of their parent.
+    const auto at = [&](std::size_t i) { return items[i]->Object().rect.Position(); };
+    EXPECT_GT(at(0).x, at(1).x);
+    EXPECT_EQ(at(0).y, at(1).y);
+    EXPECT_EQ(at(2).x, at(0).x);
+    EXPECT_LT(at(2).y, at(0).y);
     for (const auto& item : items) EXPECT_TRUE(item->Object().ActiveSelf());
 }
 
