@@ -42,7 +42,15 @@ struct DownloadersTest : ::testing::Test {
         s.Get("/wrong", [](auto&, auto& res) { res.set_content(R"({"name":5})", "text/plain"); });
         s.Get("/empty", [](auto&, auto& res) { res.status = 204; });
         s.Get("/same", [](auto&, auto& res) { res.status = 304; });
-        s.Get("/missing", [](auto&, auto& res) { res.status = 404; });
+        // Error pages with a body that would read well: the status alone makes them errors.
+        s.Get("/missing", [](auto&, auto& res) {
+            res.status = 404;
+            res.set_content(R"({"name":"not found"})", "application/json");
+        });
+        s.Get("/missing-pic", [](auto&, auto& res) {
+            res.status = 404;
+            res.set_content(Png(4, 4), "image/png");
+        });
         s.Get("/pic", [](auto&, auto& res) { res.set_content(Png(4, 4), "image/png"); });
         s.Get("/notpic", [](auto&, auto& res) { res.set_content("hello", "text/plain"); });
     }
@@ -123,7 +131,7 @@ TEST_F(DownloadersTest, PicturesAreKeptReEncodedByName) {
 }
 
 TEST_F(DownloadersTest, AFailedPictureLeavesNoFile) {
-    for (const char* path : {"/notpic", "/missing", "/empty"}) {
+    for (const char* path : {"/notpic", "/missing-pic", "/empty"}) {
         EXPECT_EQ(GetPic(path, "x.png"), "error") << path;
         EXPECT_FALSE(data.Exists(data.PathOf("x.png"))) << path;
     }
