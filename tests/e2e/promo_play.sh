@@ -12,6 +12,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 server="$here/../../tools/promo-server/run.sh"
 rm -rf data
 for script in promo_play promo_again; do
-    CONTENT_DIR=$content "$server" "$here/play_at_size.sh" "$dunkora" @content Menu \
-        "$here/$script.script" "$size" --data-dir data --seed 5
+    "$server" "$here/play_at_size.sh" "$dunkora" "$content" Menu "$here/$script.script" "$size" \
+        --promo-url @url --data-dir data --seed 5
 done

@@ -6,7 +6,7 @@
 # Layout: <base>/dunkora/cp.json and <base>/pictures/{icon,thumb}/<app>.{png,jpg}. The
 # catalogue's picture base URL holds the placeholder BASE_URL, filled in here with the served
 # address, so the site is copied to a temporary folder first. Then run the game with
-#   build/release/dunkora --promo-base-url http://127.0.0.1:PORT/
+#   build/release/dunkora --promo-url http://127.0.0.1:PORT/
 # The pictures are made by tools/art/promo.py (python3 tools/art/promo.py tools/promo-server/site).
 set -euo pipefail
 
