@@ -4,8 +4,9 @@
 # loopback port) at one screen size, on a fresh data folder (data/ in the current folder):
 # the first run downloads the catalogue and every picture; the second starts the app again on
 # that folder (pictures from the cache, the catalogue fetched again) and passes the parental
-# gate. The gate's task comes from the seeded generator, which only a run whose pictures are
-# all cached draws from at the same frames every time.
+# gate. The gate's task comes from the seeded generator, which the sidebar's pulse timers draw
+# from too: only a run whose pictures are all cached, counted from the catalogue's arrival,
+# draws at the same frames every time, however long the catalogue takes.
 set -euo pipefail
 dunkora=$1 content=$2 size=$3
 here=$(cd "$(dirname "$0")" && pwd)
