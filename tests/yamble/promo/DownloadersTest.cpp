@@ -73,7 +73,7 @@ struct DownloadersTest : ::testing::Test {
             server.Url(path), filename,
             [&](auto resp) { what = resp.IsError ? "error" : "result"; }, [&] { what = "exist"; });
         r.Start();
-        EXPECT_TRUE(PollUntil(http, [&] { return r.Done(); })) << path;
+        EXPECT_TRUE(PollUntil(http, [&] { return work.Poll(), r.Done(); })) << path;
         EXPECT_FALSE(images.Downloading);
         return what;
     }
@@ -90,7 +90,8 @@ struct DownloadersTest : ::testing::Test {
     std::string dir = ::testing::TempDir() + "promo-dl-" + std::to_string(::getpid());
     Engine::DataFolder data{dir, log};
     JsonDownloader<Doc> json{http, limits, log};
-    ImageDownloader images{http, limits, data, log};
+    Engine::BackgroundWork work;
+    ImageDownloader images{http, limits, work, data, log};
 };
 
 TEST_F(DownloadersTest, ReadsADocumentIgnoringUnknownMembers) {
