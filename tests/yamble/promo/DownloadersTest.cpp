@@ -53,6 +53,9 @@ struct DownloadersTest : ::testing::Test {
         });
         s.Get("/pic", [](auto&, auto& res) { res.set_content(Png(4, 4), "image/png"); });
         s.Get("/notpic", [](auto&, auto& res) { res.set_content("hello", "text/plain"); });
+        s.Get("/bomb", [](auto&, auto& res) {
+            res.set_content(TestSupport::DecompressionBomb(), "image/png");
+        });
     }
     ~DownloadersTest() override { std::filesystem::remove_all(dir); }
 
@@ -132,7 +135,7 @@ TEST_F(DownloadersTest, PicturesAreKeptReEncodedByName) {
 }
 
 TEST_F(DownloadersTest, AFailedPictureLeavesNoFile) {
-    for (const char* path : {"/notpic", "/missing-pic", "/empty"}) {
+    for (const char* path : {"/notpic", "/bomb", "/missing-pic", "/empty"}) {
         EXPECT_EQ(GetPic(path, "x.png"), "error") << path;
         EXPECT_FALSE(data.Exists(data.PathOf("x.png"))) << path;
     }
