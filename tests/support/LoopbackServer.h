@@ -17,6 +17,7 @@ namespace TestSupport {
 class LoopbackServer {
   public:
     LoopbackServer() {
+        server.set_tcp_nodelay(true);  // no waiting for acknowledgements between small writes
         server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
             ++requests;
             return httplib::Server::HandlerResponse::Unhandled;

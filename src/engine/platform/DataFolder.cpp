@@ -161,7 +161,7 @@ std::optional<std::string> DataFolder::Read(std::string_view path) const {
     return std::move(file.bytes);
 }
 
-bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) const {
+bool DataFolder::WriteAtomic(std::string_view path, std::string_view content, bool durable) const {
     if (path.empty()) return false;
     if (const Untouchable* u = LeftAlone(path)) {
         m_log.Error("not saving " + std::string(path) + ": " + u->reason);
@@ -178,7 +178,7 @@ bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) co
         return false;
     }
     int error = WriteAll(fd, content);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0 && durable && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
@@ -186,7 +186,7 @@ bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) co
         ::unlink(temp.c_str());
         return false;
     }
-    if (!SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path(".")))
+    if (durable && !SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path(".")))
         m_log.Warning("saved " + std::string(path) +
                       ", but the folder could not be synced: " + ErrorText(errno));
     return true;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <span>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,7 +14,6 @@ struct HttpTransfer {
     HttpClient* client = nullptr;  // none once the client has gone or the request ended
     CURL* easy = nullptr;
     HttpLimits limits;
-    HttpBody kind = HttpBody::Text;
     HttpResponse response;
     std::coroutine_handle<> waiter;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -126,11 +124,10 @@ bool HttpClient::ResolvesInBackground() {
     return (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS) != 0;
 }
 
-HttpGet HttpClient::Get(std::string url, const HttpLimits& limits, HttpBody body) {
+HttpGet HttpClient::Get(std::string url, const HttpLimits& limits) {
     std::unique_ptr<HttpTransfer, HttpTransferDeleter> t(new HttpTransfer);
     t->client = this;
     t->limits = limits;
-    t->kind = body;
     t->easy = m_multi ? curl_easy_init() : nullptr;
     if (t->easy) Configure(*t, url);  // curl copies the URL
     return HttpGet(std::move(t));
@@ -189,12 +186,6 @@ void HttpClient::Finish(HttpTransfer& t, int curlCode) {
              "body larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes");
     } else if (code != CURLE_OK) {
         Fail(r, Classify(code), t.errorText[0] ? t.errorText : curl_easy_strerror(code));
-    } else if (t.kind == HttpBody::Picture && r.status == 200) {
-        std::string why;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(r.body.data());
-        if (!DecodeImage(std::span(bytes, r.body.size()), r.picture, why))
-            Fail(r, HttpFailure::DataProcessing, "not a picture we can read: " + why);
-        r.body.clear();
     }
     if (r.failure != HttpFailure::None) r.body.clear();
     m_finished.push_back(&t);

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/ImageCodec.h"
-
 namespace Engine {
 
 class Log;
@@ -27,14 +25,12 @@ struct HttpLimits {
 };
 
 enum class HttpFailure { None, Connection, Protocol, DataProcessing };
-enum class HttpBody { Text, Picture };
 
 struct HttpResponse {
     long status = 0;  // 0 when no answer came
     HttpFailure failure = HttpFailure::None;
     std::string error;  // the client's reason; empty without a failure
     std::string body;
-    Texture picture;  // HttpBody::Picture: the decoded body of a 200 answer
 };
 
 struct HttpTransfer;
@@ -72,7 +68,7 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    HttpGet Get(std::string url, const HttpLimits& limits, HttpBody body = HttpBody::Text);
+    HttpGet Get(std::string url, const HttpLimits& limits);
     // Once per frame: moves the requests on and resumes the routines of finished ones.
     void Poll();
     std::size_t InFlight() const { return m_running.size(); }

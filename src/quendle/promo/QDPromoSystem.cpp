@@ -30,13 +30,13 @@ void QDPromoSystem::StartSystem(Yamble::Core::NoxEngine& engine) {
     _showingDownloader = std::make_unique<Yamble::Promo::JsonDownloader<PromoAppModel>>(
         rt.http, _settings.catalogue, rt.log);
     _imgDownloader = std::make_unique<Yamble::Promo::ImageDownloader>(rt.http, _settings.pictures,
-                                                                      rt.data, rt.log);
+                                                                      _work, rt.data, rt.log);
     _routine = DownloadData();
     _routine.Start();
 }
 
 void QDPromoSystem::UpdateSystem(float dt) {
-    if (_nextFrame) std::exchange(_nextFrame, {}).resume();
+    _work.Poll();
     if (_routine.Done() && _routine.Failure()) {
         Engine::CurrentRun().log.Error("promo: the download stopped on an unexpected fault");
         _routine.Reset();
@@ -71,10 +71,16 @@ Engine::Routine QDPromoSystem::CachePicture(std::string baseUrl, PromoImageModel
                                          "\" has no usable cache name; it is not fetched");
         co_return;
     }
-    if (image.FileExists()) {
-        const bool readable = image.IsCached();  // an undecodable file is removed
-        co_await NextFrame{*this};               // at most one picture decoded a frame
+    if (image.FileExists()) {  // it must decode, or it counts as missing
+        const std::string path = image.FilePath();
+        bool readable = false;
+        std::string why;
+        co_await _work.Run([&] {
+            Engine::Texture texture;
+            readable = Engine::DecodeImageFile(path, texture, why);
+        });
         if (readable) co_return;
+        image.Discard(why);
     }
     if (!baseUrl.empty() && baseUrl.back() != '/') baseUrl += '/';
     co_await _imgDownloader->Download(baseUrl + image.id, name, nullptr, nullptr);

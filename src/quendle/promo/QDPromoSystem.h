@@ -1,14 +1,15 @@
 #pragma once
 // The cross-promotion: at start it downloads this app's catalogue from the promotion server,
 // makes sure every picture it names is cached in the data folder (fetching the missing ones,
-// one at a time) and announces each group once its pictures are done. A failed download
-// leaves the feature empty for the run, with a log line; the game never waits for it.
-#include <coroutine>
+// one at a time; pictures are decoded and encoded off the frame loop) and announces each group once
+// its pictures are done. A failed download leaves the feature empty for the run, with a log line;
+// the game never waits for it.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
@@ -54,24 +55,17 @@ class QDPromoSystem : public Engine::Component, public Yamble::Core::ISystem {
     }
 
   private:
-    // Resumes the routine at the next update, so cached pictures are checked one a frame.
-    struct NextFrame {
-        QDPromoSystem& system;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) noexcept { system._nextFrame = h; }
-        void await_resume() const noexcept {}
-    };
     // Parameters by value: the routine outlives the caller's expression.
     Engine::Routine CachePicture(std::string baseUrl, Yamble::Promo::PromoImageModel image);
     void ReportMissingController() const;
 
     std::vector<IPromoController*> _controllers;
     PromoSettings _settings;
+    Engine::BackgroundWork _work;  // pictures decoded and encoded; outlives what uses it
     std::unique_ptr<Yamble::Promo::JsonDownloader<Yamble::Promo::PromoAppModel>> _showingDownloader;
     std::unique_ptr<Yamble::Promo::ImageDownloader> _imgDownloader;
     std::optional<Yamble::Promo::PromoAppModel> _appModel;
-    Engine::Routine _routine;
-    std::coroutine_handle<> _nextFrame;
+    Engine::Routine _routine;  // goes first
 };
 
 }  // namespace Quendle::Promo

@@ -43,35 +43,40 @@ Engine::Routine ImageDownloader::Download(std::string url, std::string filename,
         bool& flag;
         ~Clear() { flag = false; }
     } clear{Downloading};
-    Engine::HttpResponse request = co_await m_http.Get(url, m_limits, Engine::HttpBody::Picture);
+    Engine::HttpResponse request = co_await m_http.Get(url, m_limits);
     TexturePtr texture;
-    if (WebRequestExt::HasErrors(request, true)) {
+    if (!WebRequestExt::HasErrors(request, true)) {
+        Engine::Texture decoded;
+        std::vector<unsigned char> bytes;
+        std::string why;
+        const bool png = filename.find("png") != std::string::npos;
+        co_await m_work.Run([&] { why = Convert(request.body, png, decoded, bytes); });
+        const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (why.empty() && !m_data.WriteAtomic(path, file, false)) why = "cannot write " + path;
+        if (why.empty()) {
+            texture = std::make_shared<const Engine::Texture>(std::move(decoded));
+        } else {
+            request.failure = Engine::HttpFailure::DataProcessing;
+            request.error = why;
+        }
+    }
+    if (!texture) {
         Core::Print::Log("yellow", "download error: " + request.error + ", url " + url);
         m_log.Warning("download error: " + request.error + ", url " + url);
-    } else if (Store(filename, path, request.picture, request)) {
-        texture = std::make_shared<const Engine::Texture>(std::move(request.picture));
     }
     Downloading = false;
     if (result) result(DownloadResponse<TexturePtr>(std::move(texture), request));
 }
 
-bool ImageDownloader::Store(const std::string& filename, const std::string& path,
-                            const Engine::Texture& t, Engine::HttpResponse& request) {
-    std::vector<unsigned char> bytes;
+std::string ImageDownloader::Convert(const std::string& body, bool png, Engine::Texture& texture,
+                                     std::vector<unsigned char>& bytes) {
     std::string why;
-    const bool png = filename.find("png") != std::string::npos;
-    bool ok = png ? Engine::EncodePng(t, bytes, why) : Engine::EncodeJpeg(t, bytes, why);
-    if (ok &&
-        !m_data.WriteAtomic(
-            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        ok = false;
-        why = "cannot write " + path;
-    }
-    if (ok) return true;
-    request.failure = Engine::HttpFailure::DataProcessing;
-    request.error = why;
-    m_log.Warning("download: " + path + ": " + why);
-    return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(body.data());
+    if (!Engine::DecodeImage({data, body.size()}, texture, why))
+        return "not a picture we can read: " + why;
+    if (!(png ? Engine::EncodePng(texture, bytes, why) : Engine::EncodeJpeg(texture, bytes, why)))
+        return "cannot encode the picture: " + why;
+    return {};
 }
 
 }  // namespace Yamble::Promo

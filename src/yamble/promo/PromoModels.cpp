@@ -31,14 +31,17 @@ bool PromoImageModel::IsCached() const {
 
 std::optional<Engine::Texture> PromoImageModel::Texture() const {
     if (!FileExists()) return std::nullopt;
-    Engine::Runtime& rt = Engine::CurrentRun();
-    const std::string path = FilePath();
     Engine::Texture texture;
     std::string why;
-    if (Engine::DecodeImageFile(path, texture, why)) return texture;
-    rt.log.Warning("promo picture " + path + ": " + why + "; removed, to be fetched again");
-    rt.data.Remove(path);
+    if (Engine::DecodeImageFile(FilePath(), texture, why)) return texture;
+    Discard(why);
     return std::nullopt;
+}
+
+void PromoImageModel::Discard(const std::string& why) const {
+    Engine::Runtime& rt = Engine::CurrentRun();
+    rt.log.Warning("promo picture " + FilePath() + ": " + why + "; removed, to be fetched again");
+    rt.data.Remove(FilePath());
 }
 
 Engine::SpritePtr PromoImageModel::Sprite() const {

@@ -30,6 +30,8 @@ struct PromoImageModel {
     // Loaded from the cache on every call; none when missing or undecodable.
     std::optional<Engine::Texture> Texture() const;
     Engine::SpritePtr Sprite() const;
+    // Removes the cached file that does not decode, saying why.
+    void Discard(const std::string& why) const;
 
     template <class F>
     static void JsonMembers(F& f) {

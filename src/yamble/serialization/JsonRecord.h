@@ -10,8 +10,9 @@
 //   };
 //
 // Members are numbers, bools, strings, anything else nlohmann-json converts, records of
-// their own, or lists of records. Reading keeps the default of a member the file does not have and
-// refuses a member of the wrong kind, so a damaged file never yields a half-read record.
+// their own, or lists of records. Reading keeps the default of a member the file does not
+// have and refuses a member of the wrong kind, so a damaged file never yields a half-read
+// record.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

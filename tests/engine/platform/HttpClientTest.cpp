@@ -1,4 +1,4 @@
-// The HTTP client against a real server on the loopback address: bodies, pictures, and every
+// The HTTP client against a real server on the loopback address: bodies, redirects, and every
 // way a server or a network can go wrong, each ending the request with a reason in bounded time.
 #include <gtest/gtest.h>
 
@@ -14,19 +14,17 @@
 
 namespace {
 
-using Engine::HttpBody;
 using Engine::HttpFailure;
 using Engine::HttpResponse;
 using TestSupport::LoopbackServer;
 using TestSupport::PollUntil;
 using namespace std::chrono_literals;
 
-using TestSupport::DecompressionBomb;
 using TestSupport::Png;
 
 Engine::Routine Fetch(Engine::HttpClient& client, std::string url, Engine::HttpLimits limits,
-                      HttpBody body, std::optional<HttpResponse>& out) {
-    out = co_await client.Get(std::move(url), limits, body);
+                      std::optional<HttpResponse>& out) {
+    out = co_await client.Get(std::move(url), limits);
 }
 
 struct HttpClientTest : ::testing::Test {
@@ -40,7 +38,6 @@ struct HttpClientTest : ::testing::Test {
         auto& s = server.server;
         s.Get("/text", [](auto&, auto& res) { res.set_content("hello", "text/plain"); });
         s.Get("/pic", [](auto&, auto& res) { res.set_content(Png(3, 2), "image/png"); });
-        s.Get("/bomb", [](auto&, auto& res) { res.set_content(DecompressionBomb(), "image/png"); });
         s.Get("/missing", [](auto&, auto& res) { res.status = 404; });
         s.Get("/big", [](auto&, auto& res) {
             res.set_content(std::string((1 << 20) + 1, 'x'), "text/plain");
@@ -69,9 +66,9 @@ struct HttpClientTest : ::testing::Test {
         s.Get("/to-text", [](auto&, auto& res) { res.set_redirect("/text"); });
     }
 
-    HttpResponse Get(const std::string& url, HttpBody body = HttpBody::Text) {
+    HttpResponse Get(const std::string& url) {
         std::optional<HttpResponse> out;
-        Engine::Routine r = Fetch(client, url, limits, body, out);
+        Engine::Routine r = Fetch(client, url, limits, out);
         r.Start();
         EXPECT_TRUE(PollUntil(client, [&] { return out.has_value(); })) << url;
         EXPECT_EQ(client.InFlight(), 0u);
@@ -84,17 +81,16 @@ struct HttpClientTest : ::testing::Test {
     Engine::HttpLimits limits;
 };
 
-TEST_F(HttpClientTest, TextAndPictureBodies) {
+TEST_F(HttpClientTest, BodiesAndRedirects) {
     const HttpResponse text = Get(server.Url("/text"));
     EXPECT_EQ(text.failure, HttpFailure::None);
     EXPECT_EQ(text.status, 200);
     EXPECT_EQ(text.body, "hello");
     EXPECT_TRUE(text.error.empty());
 
-    const HttpResponse pic = Get(server.Url("/pic"), HttpBody::Picture);
+    const HttpResponse pic = Get(server.Url("/pic"));
     EXPECT_EQ(pic.failure, HttpFailure::None) << pic.error;
-    EXPECT_EQ(pic.picture.width, 3);
-    EXPECT_EQ(pic.picture.height, 2);
+    EXPECT_EQ(pic.body, Png(3, 2));
 
     const HttpResponse followed = Get(server.Url("/to-text"));
     EXPECT_EQ(followed.status, 200);
@@ -104,25 +100,22 @@ TEST_F(HttpClientTest, TextAndPictureBodies) {
 TEST_F(HttpClientTest, FaultsEndWithAReason) {
     const struct {
         const char* path;
-        HttpBody body;
         HttpFailure failure;
         long status;
         const char* reason;
     } cases[] = {
-        {"/missing", HttpBody::Picture, HttpFailure::None, 404, ""},
-        {"/text", HttpBody::Picture, HttpFailure::DataProcessing, 200, "not a picture"},
-        {"/bomb", HttpBody::Picture, HttpFailure::DataProcessing, 200, "not a picture"},
-        {"/big", HttpBody::Text, HttpFailure::DataProcessing, 200, "body larger than"},
-        {"/big-chunked", HttpBody::Text, HttpFailure::DataProcessing, 200, "body larger than"},
-        {"/cut", HttpBody::Text, HttpFailure::Protocol, 200, ""},
-        {"/silent", HttpBody::Text, HttpFailure::Connection, 0, "too slow"},
-        {"/trickle", HttpBody::Text, HttpFailure::Connection, 200, "too slow"},
-        {"/to-file", HttpBody::Text, HttpFailure::Protocol, 302, "file"},
-        {"/loop", HttpBody::Text, HttpFailure::Protocol, 302, "edirects"},
+        {"/missing", HttpFailure::None, 404, ""},
+        {"/big", HttpFailure::DataProcessing, 200, "body larger than"},
+        {"/big-chunked", HttpFailure::DataProcessing, 200, "body larger than"},
+        {"/cut", HttpFailure::Protocol, 200, ""},
+        {"/silent", HttpFailure::Connection, 0, "too slow"},
+        {"/trickle", HttpFailure::Connection, 200, "too slow"},
+        {"/to-file", HttpFailure::Protocol, 302, "file"},
+        {"/loop", HttpFailure::Protocol, 302, "edirects"},
     };
     for (const auto& c : cases) {
         const auto start = std::chrono::steady_clock::now();
-        const HttpResponse r = Get(server.Url(c.path), c.body);
+        const HttpResponse r = Get(server.Url(c.path));
         EXPECT_EQ(r.failure, c.failure) << c.path << ": " << r.error;
         EXPECT_EQ(r.status, c.status) << c.path;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.path << ": " << r.error;
@@ -155,7 +148,7 @@ TEST_F(HttpClientTest, RefusedConnection) {
 TEST_F(HttpClientTest, DroppingTheRoutineCancelsItsRequest) {
     std::optional<HttpResponse> out;
     {
-        Engine::Routine r = Fetch(client, server.Url("/silent"), limits, HttpBody::Text, out);
+        Engine::Routine r = Fetch(client, server.Url("/silent"), limits, out);
         r.Start();
         EXPECT_TRUE(PollUntil(client, [&] { return server.requests == 1; }));
         EXPECT_EQ(client.InFlight(), 1u);
@@ -174,7 +167,7 @@ TEST_F(HttpClientTest, NamesResolveWithoutBlockingTheFrame) {
 TEST_F(HttpClientTest, TheClientGoingFirstLeavesTheRoutineWaiting) {
     std::optional<HttpResponse> out;
     auto early = std::make_unique<Engine::HttpClient>(log);
-    Engine::Routine r = Fetch(*early, server.Url("/silent"), limits, HttpBody::Text, out);
+    Engine::Routine r = Fetch(*early, server.Url("/silent"), limits, out);
     r.Start();
     early.reset();
     EXPECT_FALSE(out.has_value());

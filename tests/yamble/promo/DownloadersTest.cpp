@@ -53,6 +53,9 @@ struct DownloadersTest : ::testing::Test {
         });
         s.Get("/pic", [](auto&, auto& res) { res.set_content(Png(4, 4), "image/png"); });
         s.Get("/notpic", [](auto&, auto& res) { res.set_content("hello", "text/plain"); });
+        s.Get("/bomb", [](auto&, auto& res) {
+            res.set_content(TestSupport::DecompressionBomb(), "image/png");
+        });
     }
     ~DownloadersTest() override { std::filesystem::remove_all(dir); }
 
@@ -73,7 +76,7 @@ struct DownloadersTest : ::testing::Test {
             server.Url(path), filename,
             [&](auto resp) { what = resp.IsError ? "error" : "result"; }, [&] { what = "exist"; });
         r.Start();
-        EXPECT_TRUE(PollUntil(http, [&] { return r.Done(); })) << path;
+        EXPECT_TRUE(PollUntil(http, [&] { return work.Poll(), r.Done(); })) << path;
         EXPECT_FALSE(images.Downloading);
         return what;
     }
@@ -90,7 +93,8 @@ struct DownloadersTest : ::testing::Test {
     std::string dir = ::testing::TempDir() + "promo-dl-" + std::to_string(::getpid());
     Engine::DataFolder data{dir, log};
     JsonDownloader<Doc> json{http, limits, log};
-    ImageDownloader images{http, limits, data, log};
+    Engine::BackgroundWork work;
+    ImageDownloader images{http, limits, work, data, log};
 };
 
 TEST_F(DownloadersTest, ReadsADocumentIgnoringUnknownMembers) {
@@ -131,7 +135,7 @@ TEST_F(DownloadersTest, PicturesAreKeptReEncodedByName) {
 }
 
 TEST_F(DownloadersTest, AFailedPictureLeavesNoFile) {
-    for (const char* path : {"/notpic", "/missing-pic", "/empty"}) {
+    for (const char* path : {"/notpic", "/bomb", "/missing-pic", "/empty"}) {
         EXPECT_EQ(GetPic(path, "x.png"), "error") << path;
         EXPECT_FALSE(data.Exists(data.PathOf("x.png"))) << path;
     }
