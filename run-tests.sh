@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a debug build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a plain optimised build (the compiler warns differently at
-# -O3) with the benchmarks, which are built but not run.
+# UndefinedBehaviorSanitizer, the tests of what runs beside the frame loop under
+# ThreadSanitizer, then a plain optimised build (the compiler warns differently at -O3) with
+# the benchmarks, which are built but not run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -13,6 +14,13 @@ for preset in debug asan-ubsan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== tsan: HTTP, routines, background work, downloads and the promotion system"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target engine_tests yamble_tests quendle_tests
+build/tsan/tests/engine_tests --gtest_filter='HttpClient*:Routine*:BackgroundWork*'
+build/tsan/tests/yamble_tests --gtest_filter='Downloaders*:Promo*'
+build/tsan/tests/quendle_tests --gtest_filter='PromoSystem*'
 
 echo "== plain release, with benchmarks"
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

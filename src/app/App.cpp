@@ -103,6 +103,8 @@ bool LoadFirstScene(Engine::Runtime& rt, const std::string& name) {
 
 int Play(Engine::Runtime& rt, const Options& o) {
     Yamble::Core::AppSettings::InitFromSettings(rt.settings);
+    if (!o.promoUrl.empty())
+        rt.buildSettings.Override(Quendle::SettingKeys::kPromoBaseUrl, o.promoUrl);
     Quendle::SettingKeys::ReadAll();  // each missing or malformed setting is named at start
     if (o.screenshotEvery > 0 && !CanWriteInto(o.screenshotDir)) return 1;
     std::unique_ptr<Engine::ScriptPlayer> script;

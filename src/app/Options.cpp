@@ -19,6 +19,7 @@ const char* Usage() {
            "  --screenshot-every N DIR write a PNG every N frames into DIR\n"
            "  --script FILE            play scripted pointer input\n"
            "  --flavor ID              the chosen donut flavour (for --scene Game)\n"
+           "  --promo-url URL          the promotion server (http or https)\n"
            "  --data-dir DIR           where saved files go\n"
            "  --content-dir DIR        the content folder\n"
            "  --platform ios|android|other\n"
@@ -72,6 +73,12 @@ const OptionRule kRules[] = {
          namespace Flavors = Quendle::Food::Flavors;
          if (Flavors::IsKnown(v[0])) return Text(o.flavor, v);
          return "--flavor takes one of " + Flavors::Listed() + " (not '" + v[0] + "')";
+     }},
+    {"--promo-url", 1,
+     [](Options& o, Values v) -> Error {
+         if (v[0].starts_with("http://") || v[0].starts_with("https://"))
+             return Text(o.promoUrl, v);
+         return "--promo-url takes an http or https address";
      }},
     {"--data-dir", 1, [](Options& o, Values v) { return Text(o.settings.dataDir, v); }},
     {"--content-dir", 1, [](Options& o, Values v) { return Text(o.settings.contentDir, v); }},

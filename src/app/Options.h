@@ -17,7 +17,8 @@ struct Options {
     int screenshotEvery = 0;
     std::string screenshotDir;
     std::string script;
-    std::string flavor;  // empty: the flavour selection chooses
+    std::string flavor;    // empty: the flavour selection chooses
+    std::string promoUrl;  // the promotion server, over the settings file's
     bool checkScenes = false;
     bool help = false;
 };

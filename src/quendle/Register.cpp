@@ -66,6 +66,13 @@
 #include "quendle/layout/QDCanvasMatchAdjuster.h"
 #include "quendle/layout/QDFitToParent.h"
 #include "quendle/layout/QDRootCanvasCompensator.h"
+#include "quendle/promo/QDLocalCrossPromo.h"
+#include "quendle/promo/QDLocalCrossPromoIcon.h"
+#include "quendle/promo/QDPromoPopup.h"
+#include "quendle/promo/QDPromoSidebar.h"
+#include "quendle/promo/QDPromoSystem.h"
+#include "quendle/promo/QDSidebarGrid.h"
+#include "quendle/promo/QDSidebarItemBase.h"
 #include "quendle/rateus/QDRateUs.h"
 
 namespace Quendle {
@@ -78,6 +85,7 @@ void RegisterComponents() {
     ComponentTypes::Register<QDFitToParent>("QDFitToParent");
     ComponentTypes::Register<Ads::QDAdsSystem>("QDAdsSystem");
     ComponentTypes::Register<Dunkora::DKSystem>("DKSystem");
+    ComponentTypes::Register<Promo::QDPromoSystem>("QDPromoSystem");
     ComponentTypes::Register<Food::QDInstructions>("QDInstructions");
     ComponentTypes::Register<Food::QDFingerTutor>("QDFingerTutor");
     ComponentTypes::Register<Food::QDBackground>("QDBackground");
@@ -142,6 +150,13 @@ void RegisterComponents() {
     ComponentTypes::Register<QDAudioToggle>("QDAudioToggle");
     ComponentTypes::Register<QDSettingText>("QDSettingText");
     Engine::DataAssets::Register<QDPlatformHelper>();
+    // The cross-promotion's views.
+    ComponentTypes::Register<Promo::QDLocalCrossPromo>("QDLocalCrossPromo");
+    ComponentTypes::Register<Promo::QDLocalCrossPromoIcon>("QDLocalCrossPromoIcon");
+    ComponentTypes::Register<Promo::QDPromoPopup>("QDPromoPopup");
+    ComponentTypes::Register<Promo::QDPromoSidebar>("QDPromoSidebar");
+    ComponentTypes::Register<Promo::QDSidebarItemBase>("QDSidebarItemBase");
+    ComponentTypes::Register<Promo::QDSidebarGrid>("QDSidebarGrid");
     // The splat game.
     ComponentTypes::Register<Cubbina::CBSplatGame>("CBSplatGame");
     ComponentTypes::Register<Cubbina::CBSplatObject>("CBSplatObject");

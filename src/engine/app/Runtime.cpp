@@ -70,6 +70,7 @@ bool Runtime::Frame(float dt) {
     events.Dispatch(m_input, scenes);
     scenes.UpdateSelfUpdating(dt);
     Audio().Update(dt);
+    http.Poll();
     scenes.EndFrame();
     ApplyCanvasScalers();
     if (settings.headless)

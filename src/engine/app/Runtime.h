@@ -2,7 +2,8 @@
 // Everything the engine runs on, for one run of the app. One thread: each frame polls
 // input, dispatches pointer events, updates the self-running pieces (the engine object and
 // the scene starter drive the rest), ends the frame (destruction, scene switch), renders. The
-// only other threads are the resources' picture decoders, which touch no scene object.
+// only other threads are the resources' picture decoders and curl's name resolver, which
+// touch no scene object.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +50,7 @@ class Runtime {
     DataFolder data;
     UrlOpener urls;
     BuildSettings buildSettings;  // content/settings.json, read on the first look-up
+    HttpClient http{log};         // polled once a frame, after the updates
     SceneManager scenes;
     EventSystem events;
     Renderer renderer;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "engine/app/Runtime.h"
@@ -121,6 +122,12 @@ bool ParseWait(const Args& a, ScriptCommand& c) {
     return a.size() == 2 && ParseFrames(a[1], c.count, 0);
 }
 
+bool ParseAwait(const Args& a, ScriptCommand& c) {
+    if (a.size() != 3 || !IsPath(a[1])) return false;
+    c.path = a[1].text;
+    return ParseNumber(a[2], c.tolerance) && c.tolerance > 0;
+}
+
 bool ParsePointerId(const Args& a, ScriptCommand& c) {
     return a.size() == 2 && ParseFrames(a[1], c.count, -1);
 }
@@ -190,6 +197,7 @@ constexpr Syntax kSyntax[] = {
     {"drag", Op::Drag, ParseDrag,
      "drag @From @To FRAMES | drag @From DX DY FRAMES (FRAMES at least 1)"},
     {"wait", Op::Wait, ParseWait, "wait FRAMES"},
+    {"await", Op::Await, ParseAwait, "await @Path SECONDS (more than 0)"},
     {"pointer", Op::Pointer, ParsePointerId, "pointer ID (mouse -1, fingers 0 and up)"},
     {"screenshot", Op::Screenshot, ParseWord, "screenshot PATH"},
     {"expect", Op::ExpectActive, ParseExpect,
@@ -296,6 +304,8 @@ bool ScriptPlayer::Run(const ScriptCommand& c, Runtime& rt) {
             }
             Done();
             return false;
+        case Op::Await:
+            return RunAwait(c, rt);
         case Op::Pointer:
             m_pointer = c.count;
             Done();
@@ -458,6 +468,26 @@ Vec2& ScriptPlayer::PointerPosition() {
     for (auto& [id, position] : m_positions)
         if (id == m_pointer) return position;
     return m_positions.emplace_back(m_pointer, Vec2{}).second;
+}
+
+// Real time, not frames: headless frames run as fast as they can, and a download does not.
+bool ScriptPlayer::RunAwait(const ScriptCommand& c, Runtime& rt) {
+    const auto now = std::chrono::steady_clock::now();
+    if (m_progress++ == 0) m_awaitStart = now;
+    const SceneObject* o = FindObject(rt, c.path);
+    if (o && o->ActiveInHierarchy()) {
+        Done();
+        return false;
+    }
+    if (now - m_awaitStart > std::chrono::duration<float>(c.tolerance)) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", double(c.tolerance));
+        Fail(c.line, c.path + " did not become active within " + seconds + " s");
+        Done();
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
 }
 
 void ScriptPlayer::Done() {

@@ -14,6 +14,8 @@
 //   drag @From @To FRAMES        press on From, FRAMES equal moves to To, then release
 //   drag @From DX DY FRAMES      the same, by an offset in screen pixels
 //   wait FRAMES
+//   await @Path SECONDS          frames until the object is active, at most SECONDS of real
+//                                time (for what the network brings; a frame sleeps 1 ms)
 //   pointer ID                   the pointer the following commands use (mouse -1, default)
 //   expect active @Path | expect inactive @Path
 //   expect text @Path "string"   the object's Text
@@ -27,6 +29,7 @@
 // Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
 // do wait and screenshot; expects and pointer take none. A failed expect is recorded and the run
 // goes on; a script with a parse error does not run at all.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +54,7 @@ struct ScriptCommand {
         Burst,
         Drag,
         Wait,
+        Await,
         Pointer,
         Screenshot,
         ExpectActive,
@@ -70,8 +74,8 @@ struct ScriptCommand {
     std::string path2;  // drag destination, or the file of expect file
     std::string text;   // expected text, scene name, log fragment, clip, file content or screenshot
     Vec2 point;         // screen point, drag offset or expected world position
-    float tolerance = 0;
-    int count = 0;  // frames, moves of a burst, or the pointer id
+    float tolerance = 0;  // also the seconds of await
+    int count = 0;        // frames, moves of a burst, or the pointer id
 };
 
 class ScriptPlayer {
@@ -93,6 +97,7 @@ class ScriptPlayer {
     bool RunDrag(const ScriptCommand& c, Runtime& rt);
     bool RunBurst(const ScriptCommand& c, Runtime& rt);
     bool RunPointer(const ScriptCommand& c, Runtime& rt, PointerInput::Kind kind);
+    bool RunAwait(const ScriptCommand& c, Runtime& rt);
     std::optional<std::string> Check(const ScriptCommand& c, Runtime& rt) const;
     std::optional<std::string> CheckFile(const ScriptCommand& c, Runtime& rt) const;
     bool LogMentions(const Log& log, const std::string& fragment) const;
@@ -108,7 +113,8 @@ class ScriptPlayer {
     std::vector<std::string> m_failures;
     std::size_t m_next = 0;
     int m_progress = 0;  // frames the current command has used
-    Vec2 m_from, m_to;   // the current drag
+    std::chrono::steady_clock::time_point m_awaitStart;
+    Vec2 m_from, m_to;  // the current drag
     int m_pointer = -1;
     std::vector<std::pair<int, Vec2>> m_positions;  // last position per pointer id
     std::optional<ScriptCommand> m_screenshot;      // taken at the next step

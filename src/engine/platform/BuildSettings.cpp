@@ -30,6 +30,19 @@ void BuildSettings::SetText(std::string_view text) {
     Parse(text);
 }
 
+void BuildSettings::Override(std::string_view key, nlohmann::json value) {
+    Load();
+    nlohmann::json* at = &m_root;
+    for (std::string_view rest = key;;) {
+        const std::size_t dot = rest.find('.');
+        if (!at->is_object()) *at = nlohmann::json::object();
+        at = &(*at)[std::string(rest.substr(0, dot))];
+        if (dot == std::string_view::npos) break;
+        rest.remove_prefix(dot + 1);
+    }
+    *at = std::move(value);
+}
+
 void BuildSettings::Report(std::string_view key, std::string_view what) {
     if (m_reported.contains(key)) return;
     m_reported.emplace(key);

@@ -31,6 +31,8 @@ class BuildSettings {
 
     // Replaces what the file says (tests, and the checker's look at a file it has read).
     void SetText(std::string_view text);
+    // Gives `key` this value for the run, over what the file says (a run option).
+    void Override(std::string_view key, nlohmann::json value);
 
   private:
     void Load();

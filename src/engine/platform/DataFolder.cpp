@@ -171,7 +171,7 @@ std::optional<std::string> DataFolder::Read(std::string_view path) const {
     return std::move(file.bytes);
 }
 
-bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) const {
+bool DataFolder::WriteAtomic(std::string_view path, std::string_view content, bool durable) const {
     if (path.empty()) return false;
     if (const Untouchable* u = LeftAlone(path))
         return SaveFailed(path, "not saving " + std::string(path) + ": " + u->reason);
@@ -186,14 +186,14 @@ bool DataFolder::WriteAtomic(std::string_view path, std::string_view content) co
         return SaveFailed(path, "cannot save " + std::string(path) + ": the data folder " +
                                     folder.string() + " takes no new file: " + ErrorText(errno));
     int error = WriteAll(fd, content);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0 && durable && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
         return SaveFailed(path, "cannot save " + std::string(path) + ": " + ErrorText(error));
     }
-    if (!SyncFolder(folder))
+    if (durable && !SyncFolder(folder))
         m_log.Warning("saved " + std::string(path) +
                       ", but the folder could not be synced: " + ErrorText(errno));
     SaveWorked(path);

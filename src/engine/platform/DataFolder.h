@@ -32,8 +32,9 @@ class DataFolder {
     // Tells a missing file from one that is there but cannot be read; logs nothing.
     FileRead ReadOrWhy(std::string_view path) const;
     // False when the save failed (logged once while it keeps failing the same way); the file
-    // then holds what it held.
-    bool WriteAtomic(std::string_view path, std::string_view content) const;
+    // then holds what it held. `durable` false leaves out the syncs: for caches, whose files
+    // are checked when read.
+    bool WriteAtomic(std::string_view path, std::string_view content, bool durable = true) const;
     bool Remove(std::string_view path) const;
     // Moves a damaged file (or a folder in its place) aside under a new name and returns that
     // name; keeps the newest few such files. When it cannot be moved it is left alone, and

@@ -170,6 +170,26 @@ bool EncodePng(const Texture& texture, std::vector<unsigned char>& out, std::str
     return true;
 }
 
+bool EncodeJpeg(const Texture& texture, std::vector<unsigned char>& out, std::string& error) {
+    if (texture.width <= 0 || texture.height <= 0 ||
+        texture.rgba.size() != std::size_t(texture.width) * std::size_t(texture.height) * 4)
+        return Fail(error, "the texture's size and pixels disagree");
+    Turbo tj(tjInitCompress());
+    if (!tj)
+        return Fail(error, "JPEG encoder unavailable: " + std::string(tjGetErrorStr2(nullptr)));
+    unsigned char* jpeg = nullptr;
+    unsigned long length = 0;
+    constexpr int kQuality = 75;
+    if (tjCompress2(tj.get(), texture.rgba.data(), texture.width, 0, texture.height, TJPF_RGBA,
+                    &jpeg, &length, TJSAMP_420, kQuality, 0) != 0) {
+        tjFree(jpeg);
+        return Fail(error, std::string("JPEG encoding failed: ") + tjGetErrorStr2(tj.get()));
+    }
+    out.assign(jpeg, jpeg + length);
+    tjFree(jpeg);
+    return true;
+}
+
 SpritePtr MakeSprite(const Texture& texture, std::string path) {
     auto sprite = std::make_shared<Sprite>();
     sprite->path = std::move(path);

@@ -26,6 +26,8 @@ bool DecodeImage(std::span<const unsigned char> bytes, Texture& out, std::string
 // The same for a file.
 bool DecodeImageFile(const std::string& file, Texture& out, std::string& error);
 bool EncodePng(const Texture& texture, std::vector<unsigned char>& out, std::string& error);
+// JPEG at the encoder's usual quality; alpha is dropped.
+bool EncodeJpeg(const Texture& texture, std::vector<unsigned char>& out, std::string& error);
 // A sprite showing the whole texture; `path` names it in messages.
 SpritePtr MakeSprite(const Texture& texture, std::string path);
 

@@ -11,8 +11,15 @@ inline constexpr const char* kStorePage = "links.store";
 inline constexpr const char* kRatingPage = "links.rating";
 inline constexpr const char* kMoreGamesPage = "links.moreGames";
 inline constexpr const char* kPrivacyPage = "links.privacy";
-inline constexpr const char* kPromoBaseUrl = "promo.baseUrl";
+inline constexpr const char* kPromoBaseUrl = "promo.baseUrl";  // may be empty: no promotion
 inline constexpr const char* kPromoAppId = "promo.appId";
+// The limits of the promotion server's requests; each has a default when missing.
+inline constexpr const char* kPromoConnectTimeoutMs = "promo.connectTimeoutMs";
+inline constexpr const char* kPromoLowSpeedBytesPerSecond = "promo.lowSpeedBytesPerSecond";
+inline constexpr const char* kPromoLowSpeedTimeSeconds = "promo.lowSpeedTimeSeconds";
+inline constexpr const char* kPromoTotalTimeoutMs = "promo.totalTimeoutMs";
+inline constexpr const char* kPromoCatalogueMaxBytes = "promo.catalogueMaxBytes";
+inline constexpr const char* kPromoPictureMaxBytes = "promo.pictureMaxBytes";
 inline constexpr const char* kAdsAppId = "ads.appId";
 inline constexpr std::array<const char*, 4> kAdUnits = {
     "ads.units.interstitial", "ads.units.rewarded", "ads.units.banner", "ads.units.openAd"};

@@ -9,9 +9,10 @@
 //       }
 //   };
 //
-// Members are numbers, bools, strings, anything else nlohmann-json converts, or records of
-// their own. Reading keeps the default of a member the file does not have and refuses a
-// member of the wrong kind, so a damaged file never yields a half-read record.
+// Members are numbers, bools, strings, anything else nlohmann-json converts, records of
+// their own, or lists of records. Reading keeps the default of a member the file does not
+// have and refuses a member of the wrong kind, so a damaged file never yields a half-read
+// record.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -43,11 +44,29 @@ struct HasMembers {
 };
 
 template <class M>
-Document ValueToJson(const M& value) {
-    if constexpr (HasMembers<M>::value)
-        return ToJson(value);
+struct IsList : std::false_type {};
+template <class E, class A>
+struct IsList<std::vector<E, A>> : std::true_type {};
+
+template <class M>
+constexpr bool IsRecordList() {
+    if constexpr (IsList<M>::value)
+        return HasMembers<typename M::value_type>::value;
     else
+        return false;
+}
+
+template <class M>
+Document ValueToJson(const M& value) {
+    if constexpr (HasMembers<M>::value) {
+        return ToJson(value);
+    } else if constexpr (IsRecordList<M>()) {
+        Document out = Document::array();
+        for (const auto& e : value) out.push_back(ToJson(e));
+        return out;
+    } else {
         return Document(value);
+    }
 }
 
 // A number too large for the member would otherwise be cut down to a different value.
@@ -59,11 +78,6 @@ bool FitsIn(const Document& j) {
     return std::cmp_greater_equal(v, std::numeric_limits<M>::min()) &&
            std::cmp_less_equal(v, std::numeric_limits<M>::max());
 }
-
-template <class M>
-struct IsList : std::false_type {};
-template <class E, class A>
-struct IsList<std::vector<E, A>> : std::true_type {};
 
 template <class M>
 bool KindMatches(const Document& j) {
@@ -87,6 +101,22 @@ template <class M>
 bool ValueFromJson(const Document& j, M& out, std::string& problem) {
     if constexpr (HasMembers<M>::value) {
         return FromJson(j, out, problem);
+    } else if constexpr (IsRecordList<M>()) {
+        if (!j.is_array()) {
+            problem = std::string("has a ") + j.type_name() + " value";
+            return false;
+        }
+        M list;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            typename M::value_type& e = list.emplace_back();
+            std::string why;
+            if (!FromJson(j[i], e, why)) {
+                problem = "element " + std::to_string(i) + ": " + why;
+                return false;
+            }
+        }
+        out = std::move(list);
+        return true;
     } else {
         if (!KindMatches<M>(j)) {
             problem = std::string("has a ") + j.type_name() + " value";

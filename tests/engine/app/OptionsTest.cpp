@@ -16,12 +16,34 @@ std::string Parse(std::vector<std::string> args, App::Options& o) {
 
 TEST(Options, EveryOptionReachesItsSetting) {
     App::Options o;
-    ASSERT_EQ(Parse({"--headless", "--scene", "Showcase",      "--frames", "120",
-                     "--dt",       "0.05",    "--screenshot",  "out.png",  "--screenshot-every",
-                     "10",         "shots",   "--seed",        "7",        "--platform",
-                     "ios",        "--store", "amazon",        "--size",   "800x600",
-                     "--data-dir", "d",       "--content-dir", "c",        "--script",
-                     "s.txt"},
+    ASSERT_EQ(Parse({"--headless",
+                     "--scene",
+                     "Showcase",
+                     "--frames",
+                     "120",
+                     "--dt",
+                     "0.05",
+                     "--screenshot",
+                     "out.png",
+                     "--screenshot-every",
+                     "10",
+                     "shots",
+                     "--seed",
+                     "7",
+                     "--platform",
+                     "ios",
+                     "--store",
+                     "amazon",
+                     "--size",
+                     "800x600",
+                     "--data-dir",
+                     "d",
+                     "--content-dir",
+                     "c",
+                     "--script",
+                     "s.txt",
+                     "--promo-url",
+                     "http://127.0.0.1:8000/"},
                     o),
               "");
     EXPECT_TRUE(o.settings.headless);
@@ -39,6 +61,7 @@ TEST(Options, EveryOptionReachesItsSetting) {
     EXPECT_EQ(o.settings.dataDir, "d");
     EXPECT_EQ(o.settings.contentDir, "c");
     EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.promoUrl, "http://127.0.0.1:8000/");
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -60,6 +83,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--size", "800"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "0x600"}, "--size takes WIDTHxHEIGHT"},
         {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--promo-url", "file:///srv/promo/"}, "--promo-url takes an http or https address"},
+        {{"--promo-url", "127.0.0.1:8000"}, "--promo-url takes an http or https address"},
     };
     for (const auto& c : cases) {
         App::Options o;

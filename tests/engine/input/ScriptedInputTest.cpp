@@ -1,6 +1,7 @@
 // Pointer scripts: parsing, and playing them through a headless run's real dispatch.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -81,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"DragFromAPoint", "drag 1 2 @B 3", {"script line 1: " + kDragUsage}},
         BadScript{"WaitWord", "wait soon", {"script line 1: bad arguments; usage: wait FRAMES"}},
         BadScript{"WaitNegative", "wait -1", {"script line 1: bad arguments; usage: wait FRAMES"}},
+        BadScript{"AwaitNoTime",
+                  "await @A 0",
+                  {"script line 1: bad arguments; usage: await @Path SECONDS (more than 0)"}},
+        BadScript{"AwaitNoPath",
+                  "await 3",
+                  {"script line 1: bad arguments; usage: await @Path SECONDS (more than 0)"}},
         BadScript{"PointerBelowMouse",
                   "pointer -2",
                   {"script line 1: bad arguments; usage: pointer ID (mouse -1, fingers 0 and up)"}},
@@ -134,6 +141,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"drag @A @B 12", Op::Drag, "@A", "@B", "", {}, 0, 12},
         {"drag @A -100 50 3", Op::Drag, "@A", "", "", {-100, 50}, 0, 3},
         {"\twait 30", Op::Wait, "", "", "", {}, 0, 30},
+        {"await @A/B 2.5", Op::Await, "@A/B", "", "", {}, 2.5f, 0},
         {"pointer 2", Op::Pointer, "", "", "", {}, 0, 2},
         {"pointer -1", Op::Pointer, "", "", "", {}, 0, -1},
         {"screenshot out/menu.png", Op::Screenshot, "", "", "out/menu.png", {}, 0, 0},
@@ -345,6 +353,17 @@ TEST_F(ScriptRun, ExpectationsReportTheirLine) {
     EXPECT_EQ(p.Failures(), expected);
     EXPECT_TRUE(run.rt.log.Contains("script line 7: the text of @Root/Label"));
     EXPECT_EQ(journal.Joined(), "A:down A:up A:click");  // failed input commands inject nothing
+}
+
+// Await counts real time: headless frames come as fast as they can, a download does not.
+TEST_F(ScriptRun, AwaitGoesOnOnceTheObjectIsActiveOrFailsAfterItsRealTime) {
+    root.CreateChild("Hidden").SetActive(false);
+    const auto start = std::chrono::steady_clock::now();
+    const ScriptPlayer p = Play("await @Root/A 5\nawait @Root/Hidden 0.05\ntap @Root/A\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_EQ(p.Failures(), std::vector<std::string>{
+                                "script line 2: @Root/Hidden did not become active within 0.05 s"});
+    EXPECT_EQ(journal.Joined(), "A:down A:up A:click");
 }
 
 TEST_F(ScriptRun, PersistentObjectsAreFoundToo) {

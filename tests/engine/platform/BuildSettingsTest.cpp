@@ -97,3 +97,19 @@ TEST(BuildSettings, ReadsTheFileOnlyWhenASettingIsAskedFor) {
 }
 
 }  // namespace
+
+// A run option takes a setting's place, inside the file's blocks or in one it lacks.
+TEST(BuildSettings, AnOverrideTakesTheSettingsPlace) {
+    Engine::Log log;
+    log.SetEcho(false);
+    Engine::BuildSettings settings("settings.json", log);
+    settings.SetText(R"({ "promo": { "baseUrl": "", "appId": "app" }, "links": "flat" })");
+    settings.Override("promo.baseUrl", "http://127.0.0.1:8000/");
+    settings.Override("links.store", "https://s.example/");
+    settings.Override("new.key", "x");
+    EXPECT_EQ(*settings.Text("promo.baseUrl"), "http://127.0.0.1:8000/");
+    EXPECT_EQ(*settings.Text("promo.appId"), "app");
+    EXPECT_EQ(*settings.Text("links.store"), "https://s.example/");
+    EXPECT_EQ(*settings.Text("new.key"), "x");
+    EXPECT_TRUE(log.Lines().empty());
+}
