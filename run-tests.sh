@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a debug build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a plain optimised build (the compiler warns differently at
+# UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, then a plain optimised build (the compiler warns differently at
 # -O3) with the benchmarks, which are built but not run.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,6 +13,13 @@ for preset in debug asan-ubsan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# Where threads meet the frame loop (the hand-over queue, the house ad network), again under
+# ThreadSanitizer.
+echo "== tsan: the hand-over queue and the ad network"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target engine_tests
+build/tsan/tests/engine_tests --gtest_filter='FrameActions.*:HouseAdNetwork.*'
 
 echo "== plain release, with benchmarks"
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
