@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a debug build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, then a plain optimised build (the compiler warns differently at
-# -O3) with the benchmarks, which are built but not run.
+# UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, then a plain optimised
+# build (the compiler warns differently at -O3) with the benchmarks, which are built but not run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
