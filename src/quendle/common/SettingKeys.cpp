@@ -7,6 +7,7 @@ namespace Quendle::SettingKeys {
 void ReadAll() {
     using Yamble::Core::AppSettings;
     AppSettings::Flag(kParentalGate, true);
+    AppSettings::Flag(kAdsTestMode, false);
     for (const char* key : {kVersion, kStorePage, kRatingPage, kMoreGamesPage, kPrivacyPage,
                             kPromoBaseUrl, kPromoAppId, kAdsAppId})
         AppSettings::PlatformText(key);

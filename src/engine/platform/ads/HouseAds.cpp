@@ -35,11 +35,11 @@ void HouseInterstitialAd::OnAdFullScreenContentClosed(std::function<void()> hand
     m_closed = std::move(handler);
 }
 
-void HouseInterstitialAd::Show() {
-    if (m_shown || IsDestroyed()) return;
+bool HouseInterstitialAd::Show() {
+    if (m_shown || IsDestroyed()) return false;
     m_shown = true;
     auto self = shared_from_this();
-    OpenCard(HouseAdKind::Interstitial, nullptr, [self] {
+    return OpenCard(HouseAdKind::Interstitial, nullptr, [self] {
         self->Raise([self] {
             std::function<void()> closed;
             {
@@ -56,8 +56,8 @@ void HouseRewardedAd::OnAdFullScreenContentClosed(std::function<void()> handler)
     m_closed = std::move(handler);
 }
 
-void HouseRewardedAd::Show(std::function<void(Reward)> onReward) {
-    if (!CanShowAd()) return;
+bool HouseRewardedAd::Show(std::function<void(Reward)> onReward) {
+    if (!CanShowAd()) return false;
     m_shown = true;
     {
         std::lock_guard lock(m_handlers);
@@ -79,7 +79,7 @@ void HouseRewardedAd::Show(std::function<void(Reward)> onReward) {
             if (closed) closed();
         });
     };
-    OpenCard(
+    return OpenCard(
         HouseAdKind::Rewarded, [raise] { raise(true); }, [raise] { raise(false); });
 }
 

@@ -45,7 +45,9 @@ class HouseInterstitialAd : public HouseAd,
     HouseInterstitialAd(std::weak_ptr<HouseAdCore> core, std::string unitId, bool test)
         : HouseAd(std::move(core), std::move(unitId), test) {}
     void OnAdFullScreenContentClosed(std::function<void()> handler);
-    void Show();  // once; later calls do nothing
+    // Once; false when it cannot open (shown before, destroyed, or the network is gone), and
+    // then no closed event follows.
+    bool Show();
 
   private:
     std::function<void()> m_closed;
@@ -63,8 +65,9 @@ class HouseRewardedAd : public HouseAd, public std::enable_shared_from_this<Hous
         : HouseAd(std::move(core), std::move(unitId), test) {}
     void OnAdFullScreenContentClosed(std::function<void()> handler);
     bool CanShowAd() const { return !m_shown && !IsDestroyed(); }
-    // `onReward` runs on the worker once the player has watched to the end.
-    void Show(std::function<void(Reward)> onReward);
+    // `onReward` runs on the worker once the player has watched to the end. False when it
+    // cannot open, and then no event follows.
+    bool Show(std::function<void(Reward)> onReward);
 
   private:
     std::function<void()> m_closed;
