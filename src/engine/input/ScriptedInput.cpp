@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "engine/app/Runtime.h"
@@ -190,6 +192,7 @@ constexpr Syntax kSyntax[] = {
     {"drag", Op::Drag, ParseDrag,
      "drag @From @To FRAMES | drag @From DX DY FRAMES (FRAMES at least 1)"},
     {"wait", Op::Wait, ParseWait, "wait FRAMES"},
+    {"sleep", Op::Sleep, ParseWait, "sleep MS"},
     {"pointer", Op::Pointer, ParsePointerId, "pointer ID (mouse -1, fingers 0 and up)"},
     {"screenshot", Op::Screenshot, ParseWord, "screenshot PATH"},
     {"expect", Op::ExpectActive, ParseExpect,
@@ -294,6 +297,10 @@ bool ScriptPlayer::Run(const ScriptCommand& c, Runtime& rt) {
                 ++m_progress;
                 return true;
             }
+            Done();
+            return false;
+        case Op::Sleep:
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.count));
             Done();
             return false;
         case Op::Pointer:

@@ -14,6 +14,8 @@
 //   drag @From @To FRAMES        press on From, FRAMES equal moves to To, then release
 //   drag @From DX DY FRAMES      the same, by an offset in screen pixels
 //   wait FRAMES
+//   sleep MS                     wall time for the app's other threads (the ad network's),
+//                                which headless frames outrun; takes no frame
 //   pointer ID                   the pointer the following commands use (mouse -1, default)
 //   expect active @Path | expect inactive @Path
 //   expect text @Path "string"   the object's Text
@@ -25,8 +27,8 @@
 //   screenshot PATH              the frame the commands so far lead to, once rendered
 //
 // Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
-// do wait and screenshot; expects and pointer take none. A failed expect is recorded and the run
-// goes on; a script with a parse error does not run at all.
+// do wait and screenshot; expects, sleep and pointer take none. A failed expect is recorded and the
+// run goes on; a script with a parse error does not run at all.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +53,7 @@ struct ScriptCommand {
         Burst,
         Drag,
         Wait,
+        Sleep,
         Pointer,
         Screenshot,
         ExpectActive,
