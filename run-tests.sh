@@ -14,12 +14,13 @@ for preset in debug asan-ubsan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-# Where threads meet the frame loop (the hand-over queue, the house ad network), again under
-# ThreadSanitizer.
-echo "== tsan: the hand-over queue and the ad network"
+# Where threads meet the frame loop (the hand-over queue, the house ad network and its provider),
+# again under ThreadSanitizer.
+echo "== tsan: the hand-over queue, the ad network and its provider"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target engine_tests
+cmake --build --preset tsan -j "$jobs" --target engine_tests yamble_tests
 build/tsan/tests/engine_tests --gtest_filter='FrameActions.*:HouseAdNetwork.*'
+build/tsan/tests/yamble_tests --gtest_filter='AdMobProviderTest.*'
 
 echo "== plain release, with benchmarks"
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
