@@ -14,8 +14,9 @@
 //   drag @From @To FRAMES        press on From, FRAMES equal moves to To, then release
 //   drag @From DX DY FRAMES      the same, by an offset in screen pixels
 //   wait FRAMES
-//   sleep MS                     wall time for the app's other threads (the ad network's),
-//                                which headless frames outrun; takes no frame
+//   wait log "fragment" FRAMES   frames until a log line contains the fragment, at most
+//                                FRAMES, each with a millisecond of wall time for the app's
+//                                other threads (the ad network's), which headless frames outrun
 //   pointer ID                   the pointer the following commands use (mouse -1, default)
 //   expect active @Path | expect inactive @Path
 //   expect text @Path "string"   the object's Text
@@ -27,7 +28,7 @@
 //   screenshot PATH              the frame the commands so far lead to, once rendered
 //
 // Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
-// do wait and screenshot; expects, sleep and pointer take none. A failed expect is recorded and the
+// do wait and screenshot; expects and pointer take none. A failed expect is recorded and the
 // run goes on; a script with a parse error does not run at all.
 #include <optional>
 #include <string>
@@ -53,7 +54,7 @@ struct ScriptCommand {
         Burst,
         Drag,
         Wait,
-        Sleep,
+        WaitLog,
         Pointer,
         Screenshot,
         ExpectActive,
@@ -92,6 +93,7 @@ class ScriptPlayer {
 
   private:
     bool Run(const ScriptCommand& c, Runtime& rt);
+    bool RunWaitLog(const ScriptCommand& c, Runtime& rt);
     bool RunTap(const ScriptCommand& c, Runtime& rt);
     bool RunDrag(const ScriptCommand& c, Runtime& rt);
     bool RunBurst(const ScriptCommand& c, Runtime& rt);

@@ -34,6 +34,7 @@ void YAdMobInterstitial::HandleLoaded(std::shared_ptr<HouseInterstitialAd> ad,
     Engine::Log& log = Engine::CurrentRun().log;
     if (error) return log.Error("Interstitial ad failed to load with error: " + error->message);
     if (!ad) return log.Error("Interstitial ad failed to load.");
+    log.Info("Interstitial ad loaded.");
     _interstitial = std::move(ad);
     _interstitial->OnAdFullScreenContentClosed(
         OnFrameLoop(std::function<void()>([this] { HandleClosed(); })));
