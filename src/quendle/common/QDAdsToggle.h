@@ -25,8 +25,8 @@ class QDAdsToggle : public Engine::Component {
     Engine::SpritePtr spriteOn;   // ads off
     Engine::SpritePtr spriteOff;  // ads on
     Engine::Ref<Engine::Text> note;
-    std::string noteOn = "Ads are off.";
-    std::string noteOff = "The game shows ads now and then.";
+    std::string noteOn = "Ads are off. Tap to show them again.";
+    std::string noteOff = "The game shows an ad now and then. Tap to switch ads off.";
     std::string noteLater = "Ads come back the next time the game starts.";
     std::string sfxTap = "tap";
 

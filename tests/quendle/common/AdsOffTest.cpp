@@ -102,7 +102,7 @@ TEST(AdsOffSwitch, OnlyAGrownUpFlipsItInTheParentsCorner) {
     Engine::SceneObject& page = *shell.Find(frame + "/Pages").Child(2);
     ASSERT_TRUE(page.Find("ads")->ActiveSelf());
     auto& note = *page.Find("ads/Note")->GetComponent<Engine::Text>();
-    EXPECT_EQ(note.text, "The game shows ads now and then.");
+    EXPECT_EQ(note.text, "The game shows an ad now and then. Tap to switch ads off.");
 
     shell.Tap(*page.Find("ads/Switch"));
     EXPECT_TRUE(ShellServices::Gate().IsShowing());
@@ -110,7 +110,7 @@ TEST(AdsOffSwitch, OnlyAGrownUpFlipsItInTheParentsCorner) {
     shell.Answer();
     EXPECT_TRUE(ShellServices::System<QDAdsSystem>()->AdsOff());
     EXPECT_TRUE(ShellServices::System<QDAdsSystem>()->IsDisabled().Value);
-    EXPECT_EQ(note.text, "Ads are off.");
+    EXPECT_EQ(note.text, "Ads are off. Tap to show them again.");
     EXPECT_EQ(Read(std::filesystem::path(shell.dataDir) / "adsoff.json"), R"({"adsOff":true})");
 }
 
