@@ -50,7 +50,8 @@ std::string Model(const char* kind) {
            R"(", "testIdAndroid": ")" + Unit("test-android", kind) + R"(")";
 }
 
-std::string Scene(const std::string& system, const std::string& provider) {
+std::string Scene(const std::string& system, const std::string& provider,
+                  const std::string& cardView) {
     const std::string delay = std::to_string(kDelay);
     return R"({"format": 1, "objects": [
       { "name": "Engine", "components": [{ "type": "NoxEngine", "m_systemTemplates": ["@Templates/Ads"] }] },
@@ -58,8 +59,8 @@ std::string Scene(const std::string& system, const std::string& provider) {
         { "name": "Ads", "components": [{ "type": ")" +
            system + R"(" }], "children": [
           { "name": "AdMob", "components": [{ "type": "YAdMobManager", "networkSetting": "ads.house",
-              "cardView": "@Templates/Ads/Cards" )" +
-           provider + R"( }], "children": [
+              "cardView": ")" +
+           cardView + R"(" )" + provider + R"( }], "children": [
             { "name": "Inter", "components": [{ "type": "YAdMobInterstitial", "delayLoad": )" +
            delay + R"(, "data": { )" + Model("interstitial") + R"( } }] },
             { "name": "Reward", "components": [{ "type": "YAdMobReward", "delayLoad": )" +
@@ -87,7 +88,7 @@ class AdMobProviderTest : public testing::Test {
         run->rt.buildSettings.SetText(R"({"ads": {"house": {"startSeconds": 0, "loadSeconds": 0,
             "closeAfter": 0.2, "watchSeconds": 1)" +
                                       extra + "}}}");
-        ASSERT_TRUE(run->Load("Boot", Scene(system, provider)));
+        ASSERT_TRUE(run->Load("Boot", Scene(system, provider, cardView)));
         run->Frames(1);
         ads = NoxEngine::Instance()->GetSystem<YAdSystem>();
         manager = ads->GetProvider<YAdMobManager>();
@@ -144,6 +145,7 @@ class AdMobProviderTest : public testing::Test {
     YAdMobManager* manager = nullptr;
     YAdCardView* view = nullptr;
     std::thread::id mainThread;
+    std::string cardView = "@Templates/Ads/Cards";
 };
 
 TEST_F(AdMobProviderTest, EverySlotRequestsTheUnitIdOfItsModeAndPlatformTaggedUnderAge) {
@@ -234,6 +236,21 @@ TEST_F(AdMobProviderTest, AClosedInterstitialCompletesOnceAndLoadsAgainADelayLat
     ASSERT_TRUE(Until([&] { return Loaded(AdType::Interstitial); }));
     EXPECT_EQ(done, 1);
     for (bool onMain : loadedOnMain) EXPECT_TRUE(onMain);
+}
+
+// Nothing can show the card: it closes at once, so the completion never waits and the slot loads
+// anew rather than stay loaded with nothing to show.
+TEST_F(AdMobProviderTest, WithoutACardViewAShowingClosesAtOnce) {
+    cardView = "@Templates/Ads/Cards/Card";  // an object that carries no view
+    Start();
+    ASSERT_TRUE(Until([&] { return Loaded(AdType::Interstitial); }));
+    int done = 0;
+    ASSERT_TRUE(ads->Show(AdType::Interstitial, [&] { ++done; }));
+    ASSERT_TRUE(Until([&] { return done > 0; }));
+    EXPECT_TRUE(ErrorLogged("has no card view; the ad closes"));
+    EXPECT_FALSE(Loaded(AdType::Interstitial));
+    ASSERT_TRUE(Until([&] { return Loaded(AdType::Interstitial); }));
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(AdMobProviderTest, ARewardedAdCallsOnDoneOnlyWhenWatchedToTheEnd) {
