@@ -5,6 +5,7 @@
 #include "quendle/ads/QDAdsSystem.h"
 #include "quendle/alert/QDAlertSystem.h"
 #include "quendle/alert/QDConfirmScreen.h"
+#include "quendle/common/QDAdsToggle.h"
 #include "quendle/common/QDAnims.h"
 #include "quendle/common/QDAudioToggle.h"
 #include "quendle/common/QDAutoPlayAnim.h"
@@ -148,6 +149,7 @@ void RegisterComponents() {
     ComponentTypes::Register<QDCornerTabBar>("QDCornerTabBar");
     ComponentTypes::Register<QDCornerTabPage>("QDCornerTabPage");
     ComponentTypes::Register<QDAudioToggle>("QDAudioToggle");
+    ComponentTypes::Register<QDAdsToggle>("QDAdsToggle");
     ComponentTypes::Register<QDSettingText>("QDSettingText");
     Engine::DataAssets::Register<QDPlatformHelper>();
     // The cross-promotion's views.

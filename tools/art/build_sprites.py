@@ -16,9 +16,10 @@ import kitchen_steps  # noqa: E402
 import jelly  # noqa: E402
 import decor  # noqa: E402
 import shell  # noqa: E402
+import ads  # noqa: E402
 import svgkit  # noqa: E402
 
-FAMILIES = [backgrounds, kitchen_mix, kitchen_steps, jelly, decor, shell]
+FAMILIES = [backgrounds, kitchen_mix, kitchen_steps, jelly, decor, shell, ads]
 
 
 def all_sprites():

@@ -68,6 +68,7 @@ bool Runtime::Frame(float dt) {
     ++time.frameCount;
     ApplyCanvasScalers();
     events.Dispatch(m_input, scenes);
+    frameActions.Drain();
     scenes.UpdateSelfUpdating(dt);
     Audio().Update(dt);
     http.Poll();

@@ -1,15 +1,17 @@
 #pragma once
 // Everything the engine runs on, for one run of the app. One thread: each frame polls
-// input, dispatches pointer events, updates the self-running pieces (the engine object and
-// the scene starter drive the rest), ends the frame (destruction, scene switch), renders. The
-// only other threads are the resources' picture decoders and curl's name resolver, which
-// touch no scene object.
+// input, dispatches pointer events, runs the actions other threads handed over, updates the
+// self-running pieces (the engine object and the scene starter drive the rest), ends the frame
+// (destruction, scene switch), renders. The other threads (the resources' picture decoders,
+// curl's name resolver, the promotion's picture worker, the ad network's worker) touch no scene
+// object: what they have for the game they post to `frameActions` or hand back to a routine.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/core/FrameActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
@@ -44,6 +46,8 @@ class Runtime {
 
     Settings settings;
     Log log;
+    // Declared before the scenes, so it outlives every piece that posts to it.
+    FrameActions frameActions;
     Random random;
     Resources resources;
     Templates templates{resources, log};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <thread>
@@ -119,6 +120,11 @@ bool ParseDrag(const Args& a, ScriptCommand& c) {
 }
 
 bool ParseWait(const Args& a, ScriptCommand& c) {
+    if (a.size() == 4 && !a[1].quoted && a[1].text == "log" && a[2].quoted) {
+        c.op = ScriptCommand::Op::WaitLog;
+        c.text = a[2].text;
+        return ParseFrames(a[3], c.count, 1);
+    }
     return a.size() == 2 && ParseFrames(a[1], c.count, 0);
 }
 
@@ -196,7 +202,7 @@ constexpr Syntax kSyntax[] = {
     {"burst", Op::Burst, ParseBurst, "burst @Path MOVES | burst X Y MOVES (MOVES 1 to 10000)"},
     {"drag", Op::Drag, ParseDrag,
      "drag @From @To FRAMES | drag @From DX DY FRAMES (FRAMES at least 1)"},
-    {"wait", Op::Wait, ParseWait, "wait FRAMES"},
+    {"wait", Op::Wait, ParseWait, "wait FRAMES | wait log \"fragment\" FRAMES"},
     {"await", Op::Await, ParseAwait, "await @Path SECONDS (more than 0)"},
     {"pointer", Op::Pointer, ParsePointerId, "pointer ID (mouse -1, fingers 0 and up)"},
     {"screenshot", Op::Screenshot, ParseWord, "screenshot PATH"},
@@ -306,6 +312,8 @@ bool ScriptPlayer::Run(const ScriptCommand& c, Runtime& rt) {
             return false;
         case Op::Await:
             return RunAwait(c, rt);
+        case Op::WaitLog:
+            return RunWaitLog(c, rt);
         case Op::Pointer:
             m_pointer = c.count;
             Done();
@@ -319,6 +327,22 @@ bool ScriptPlayer::Run(const ScriptCommand& c, Runtime& rt) {
             Done();
             return false;
     }
+}
+
+bool ScriptPlayer::RunWaitLog(const ScriptCommand& c, Runtime& rt) {
+    if (LogMentions(rt.log, c.text)) {
+        Done();
+        return false;
+    }
+    if (m_progress < c.count) {
+        ++m_progress;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+    Fail(c.line,
+         "no log line contains \"" + c.text + "\" after " + std::to_string(c.count) + " frames");
+    Done();
+    return false;
 }
 
 bool ScriptPlayer::RunTap(const ScriptCommand& c, Runtime& rt) {

@@ -14,6 +14,9 @@
 //   drag @From @To FRAMES        press on From, FRAMES equal moves to To, then release
 //   drag @From DX DY FRAMES      the same, by an offset in screen pixels
 //   wait FRAMES
+//   wait log "fragment" FRAMES   frames until a log line contains the fragment, at most
+//                                FRAMES, each with a millisecond of wall time for the app's
+//                                other threads (the ad network's), which headless frames outrun
 //   await @Path SECONDS          frames until the object is active, at most SECONDS of real
 //                                time (for what the network brings; a frame sleeps 1 ms)
 //   pointer ID                   the pointer the following commands use (mouse -1, default)
@@ -27,8 +30,8 @@
 //   screenshot PATH              the frame the commands so far lead to, once rendered
 //
 // Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
-// do wait and screenshot; expects and pointer take none. A failed expect is recorded and the run
-// goes on; a script with a parse error does not run at all.
+// do wait and screenshot; expects and pointer take none. A failed expect is recorded and the
+// run goes on; a script with a parse error does not run at all.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -55,6 +58,7 @@ struct ScriptCommand {
         Drag,
         Wait,
         Await,
+        WaitLog,
         Pointer,
         Screenshot,
         ExpectActive,
@@ -93,6 +97,7 @@ class ScriptPlayer {
 
   private:
     bool Run(const ScriptCommand& c, Runtime& rt);
+    bool RunWaitLog(const ScriptCommand& c, Runtime& rt);
     bool RunTap(const ScriptCommand& c, Runtime& rt);
     bool RunDrag(const ScriptCommand& c, Runtime& rt);
     bool RunBurst(const ScriptCommand& c, Runtime& rt);

@@ -1,6 +1,7 @@
 #include "quendle/common/QDCornerTabPage.h"
 
 #include "engine/app/Runtime.h"
+#include "quendle/common/QDAdsToggle.h"
 #include "quendle/common/QDAudioToggle.h"
 #include "quendle/common/QDSettingText.h"
 #include "yamble/core/ISceneController.h"
@@ -11,6 +12,8 @@ namespace Quendle {
 void QDCornerTabPage::InitTab(Yamble::Core::ISceneStarter& sceneStarter,
                               Yamble::UI::TabController<QDCornerTab>&, int) {
     for (auto* toggle : Object().GetComponentsInChildren<QDAudioToggle>(true))
+        toggle->InitToggle(sceneStarter.Engine());
+    for (auto* toggle : Object().GetComponentsInChildren<QDAdsToggle>(true))
         toggle->InitToggle(sceneStarter.Engine());
     for (auto* text : Object().GetComponentsInChildren<QDSettingText>(true)) text->Apply();
 }
@@ -32,6 +35,7 @@ void QDCornerTabPage::OnTabShow(bool flag) {
     Object().SetActive(flag);
     if (!flag) return;
     for (auto* toggle : Object().GetComponentsInChildren<QDAudioToggle>(true)) toggle->Refresh();
+    for (auto* toggle : Object().GetComponentsInChildren<QDAdsToggle>(true)) toggle->Refresh();
 }
 
 }  // namespace Quendle

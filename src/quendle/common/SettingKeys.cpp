@@ -8,6 +8,7 @@ namespace Quendle::SettingKeys {
 void ReadAll() {
     using Yamble::Core::AppSettings;
     AppSettings::Flag(kParentalGate, true);
+    AppSettings::Flag(kAdsTestMode, false);
     for (const char* key :
          {kVersion, kStorePage, kRatingPage, kMoreGamesPage, kPrivacyPage, kPromoAppId, kAdsAppId})
         AppSettings::PlatformText(key);

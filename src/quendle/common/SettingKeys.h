@@ -21,6 +21,8 @@ inline constexpr const char* kPromoTotalTimeoutMs = "promo.totalTimeoutMs";
 inline constexpr const char* kPromoCatalogueMaxBytes = "promo.catalogueMaxBytes";
 inline constexpr const char* kPromoPictureMaxBytes = "promo.pictureMaxBytes";
 inline constexpr const char* kAdsAppId = "ads.appId";
+inline constexpr const char* kAdsTestMode = "ads.testMode";  // true or false; off when missing
+inline constexpr const char* kAdsHouse = "ads.house";        // how the house network behaves
 inline constexpr std::array<const char*, 4> kAdUnits = {
     "ads.units.interstitial", "ads.units.rewarded", "ads.units.banner", "ads.units.openAd"};
 

@@ -80,8 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"DragMissingFrames", "drag @A 10 20", {"script line 1: " + kDragUsage}},
         BadScript{"DragFractionalFrames", "drag @A @B 2.5", {"script line 1: " + kDragUsage}},
         BadScript{"DragFromAPoint", "drag 1 2 @B 3", {"script line 1: " + kDragUsage}},
-        BadScript{"WaitWord", "wait soon", {"script line 1: bad arguments; usage: wait FRAMES"}},
-        BadScript{"WaitNegative", "wait -1", {"script line 1: bad arguments; usage: wait FRAMES"}},
+        BadScript{
+            "WaitWord",
+            "wait soon",
+            {"script line 1: bad arguments; usage: wait FRAMES | wait log \"fragment\" FRAMES"}},
+        BadScript{
+            "WaitNegative",
+            "wait -1",
+            {"script line 1: bad arguments; usage: wait FRAMES | wait log \"fragment\" FRAMES"}},
         BadScript{"AwaitNoTime",
                   "await @A 0",
                   {"script line 1: bad arguments; usage: await @Path SECONDS (more than 0)"}},
@@ -111,10 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"script line 1: " + kExpectUsage}},
         BadScript{
             "UnterminatedString", "expect text @A \"open", {"script line 1: unterminated string"}},
-        BadScript{"EveryBadLineReported",
-                  "tap @A\nfly\r\nwait 2\nwait x\n",
-                  {"script line 2: unknown command 'fly'",
-                   "script line 4: bad arguments; usage: wait FRAMES"}}),
+        BadScript{
+            "EveryBadLineReported",
+            "tap @A\nfly\r\nwait 2\nwait x\n",
+            {"script line 2: unknown command 'fly'",
+             "script line 4: bad arguments; usage: wait FRAMES | wait log \"fragment\" FRAMES"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GoodLine {
@@ -142,6 +149,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"drag @A -100 50 3", Op::Drag, "@A", "", "", {-100, 50}, 0, 3},
         {"\twait 30", Op::Wait, "", "", "", {}, 0, 30},
         {"await @A/B 2.5", Op::Await, "@A/B", "", "", {}, 2.5f, 0},
+        {"wait log \"ad loaded\" 600", Op::WaitLog, "", "", "ad loaded", {}, 0, 600},
         {"pointer 2", Op::Pointer, "", "", "", {}, 0, 2},
         {"pointer -1", Op::Pointer, "", "", "", {}, 0, -1},
         {"screenshot out/menu.png", Op::Screenshot, "", "", "out/menu.png", {}, 0, 0},
@@ -273,6 +281,17 @@ TEST_F(ScriptRun, TapsWaitsAndRawPoints) {
     EXPECT_EQ(journal.Joined(), "A:down A:up A:click A:down A:begin A:drag A:up A:click A:end");
     EXPECT_EQ(journal.frames, (std::vector<std::int64_t>{1, 2, 2, 6, 7, 7, 8, 8, 8}));
     EXPECT_EQ(journal.events[8].position, (Vec2{320, 300}));
+}
+
+TEST_F(ScriptRun, AWaitForALogLineEndsWhenItComesOrReportsItsLine) {
+    run.rt.frameActions.Post([this] { run.rt.log.Info("ad loaded"); });
+    const std::int64_t start = run.rt.time.frameCount;
+    EXPECT_FALSE(Play("wait log \"ad loaded\" 100\n").Failed());
+    EXPECT_LE(run.rt.time.frameCount - start, 3);
+    const ScriptPlayer p = Play("wait 1\nwait log \"never said\" 5\n");
+    EXPECT_EQ(p.Failures(),
+              (std::vector<std::string>{
+                  "script line 2: no log line contains \"never said\" after 5 frames"}));
 }
 
 TEST_F(ScriptRun, PointersKeepTheirOwnPresses) {

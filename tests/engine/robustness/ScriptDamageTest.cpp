@@ -35,6 +35,7 @@ expect near @Canvas/DragBox 208 130 1.5
 expect scene Showcase
 expect log "fragment"
 expect nolog "fragment" # trailing comment
+wait log "fragment" 3
 )";
 
 const std::vector<std::string> kReplacements = {

@@ -87,10 +87,11 @@ TEST(AppSettings, AtStartEveryMissingSettingIsReported) {
     CommandLineRun run({"--platform", "ios"});
     run.rt->buildSettings.SetText("{}");
     Quendle::SettingKeys::ReadAll();
-    EXPECT_EQ(run.rt->log.Errors().size(), 13u);
-    for (const char* key : {"parentalGate", "app.version", "links.store", "links.rating",
-                            "links.moreGames", "links.privacy", "promo.baseUrl", "promo.appId",
-                            "ads.appId", "ads.units.interstitial", "ads.units.openAd"})
+    EXPECT_EQ(run.rt->log.Errors().size(), 14u);
+    for (const char* key :
+         {"parentalGate", "ads.testMode", "app.version", "links.store", "links.rating",
+          "links.moreGames", "links.privacy", "promo.baseUrl", "promo.appId", "ads.appId",
+          "ads.units.interstitial", "ads.units.openAd"})
         EXPECT_TRUE(
             run.rt->log.Contains(std::string("content/settings.json: ") + key + ": missing"))
             << key;

@@ -4,16 +4,20 @@
 // DUNKORA_PREVIEW_SHOTS names a folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "ShellServices.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/scene/SceneChecker.h"
 #include "engine/ui/Image.h"
+#include "quendle/ads/QDAdsSystem.h"
 #include "quendle/common/QDCornerTabBar.h"
 #include "quendle/common/QDMenuBtnPrivacy.h"
 #include "quendle/common/QDParentsCorner.h"
 #include "quendle/food/QDSystem.h"
+#include "yamble/ads/admob/YAdCardView.h"
 #include "yamble/audio/YBgmManager.h"
 #include "yamble/audio/YSfxManager.h"
 
@@ -171,6 +175,9 @@ TEST_P(ShellDialogsAtSize, LookRightAndAreEasyToTap) {
     shell.Tap(*shell.Find(kFrame + "/Bars").Child(1));
     ExpectBigTouchTargets();
     Shot("5_corner_about");
+    shell.Tap(*shell.Find(kFrame + "/Bars").Child(2));
+    ExpectBigTouchTargets();
+    Shot("5b_corner_ads");
     shell.Tap(shell.Find(kFrame + "/Close"));
 
     ShellServices::RateUs().Show(true);
@@ -184,6 +191,30 @@ TEST_P(ShellDialogsAtSize, LookRightAndAreEasyToTap) {
     shell.Tap(logger.BgToggler->Object());
     ExpectBigTouchTargets();
     Shot("7_logger");
+    shell.Tap(logger.BgToggler->Object());
+
+    // The house network's rewarded card, half watched, and its banner strip once it has loaded.
+    auto* ads = ShellServices::System<Quendle::Ads::QDAdsSystem>();
+    auto* cards = Yamble::Core::NoxEngine::Instance()
+                      ->Object()
+                      .GetComponentInChildren<Yamble::Ads::YAdCardView>();
+    ASSERT_TRUE(ads && cards);
+    cards->Open({Engine::Ads::HouseAdKind::Rewarded, true, 2, 5, nullptr, nullptr});
+    shell.Seconds(2.5f);
+    ExpectBigTouchTargets();
+    Shot("8_rewarded_card");
+    shell.Tap(*cards->closeButton);
+    EXPECT_FALSE(cards->IsOpen());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ads->IsAvailable(Yamble::Ads::AdType::Banner) &&
+           std::chrono::steady_clock::now() < end) {
+        shell.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(ads->Show(Yamble::Ads::AdType::Banner, nullptr));
+    shell.Frames(1);
+    EXPECT_TRUE(cards->banner->ActiveSelf());
+    Shot("9_banner");
     EXPECT_GT(targets, 20);
     EXPECT_TRUE(shell.rt.log.Errors().empty()) << shell.rt.log.Errors().front();
 }
