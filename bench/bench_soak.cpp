@@ -10,8 +10,9 @@
 // - resident memory (VmRSS) and the heap in use at the end of each round (the menu, back from
 //   the splat game), and their growth per ten rounds after the second;
 // - the script's failures and every error-log line.
+// - the frames over a quarter of a 60 Hz frame, by script command.
 // Headless runs draw only for the script's screenshots; those are taken outside the timed
-// frame. Run from the repository root:
+// frame, in $TMPDIR/dunkora-soak with the saved data. Run from the repository root:
 //   build/release/bench/bench_soak SCRIPT [--size WxH]
 #include <malloc.h>
 
@@ -126,7 +127,7 @@ std::unique_ptr<Engine::Runtime> StartApp(const Options& o) {
     App::RegisterAllComponents();
     Engine::Settings s;
     s.headless = true;
-    s.contentDir = "content";
+    s.contentDir = std::filesystem::absolute("content").string();
     s.dataDir = (std::filesystem::temp_directory_path() / "dunkora-soak").string();
     std::filesystem::remove_all(s.dataDir);
     s.windowWidth = o.width;
@@ -176,6 +177,7 @@ class Soak {
     // A headless run has no fade-in time for the pictures of the coming scene to decode in:
     // while they do, frames are paced as a 60 Hz display paces them (outside the timing).
     static constexpr auto kDisplayFrame = std::chrono::microseconds(16667);
+    static constexpr double kSlowUs = 4000;  // a quarter of a 60 Hz frame
 
     void OnLoaded(Engine::Scene& s) {
         m_loaded = true;
@@ -184,13 +186,16 @@ class Soak {
     }
     void Frame();
     void PrintAllocating() const;
+    void PrintSlow() const;
 
     Engine::Runtime& m_rt;
     Engine::ScriptPlayer m_script;
     std::vector<std::string> m_text;
     const Engine::Lifetime m_listening;
     std::map<std::string, SceneStats> m_scenes;
-    std::map<std::pair<std::string, std::string>, std::pair<long, long>> m_allocating;
+    using Where = std::pair<std::string, std::string>;    // the scene, the script command
+    std::map<Where, std::pair<long, long>> m_allocating;  // allocations, frames
+    std::map<Where, std::pair<long, double>> m_slow;      // frames, the slowest (us)
     std::vector<double> m_rss, m_heap;
     std::string m_previous = "Menu";
     bool m_loaded = false, m_roundEnd = false;
@@ -209,7 +214,7 @@ bool Soak::Run() {
 void Soak::Frame() {
     const int line = m_script.CurrentLine();
     m_script.Step(m_rt);
-    const std::string& scene = m_rt.scenes.Active().Name();
+    const std::string scene = m_rt.scenes.Active().Name();  // a copy: the frame may unload it
     SceneStats& stats = m_scenes[scene];
     const bool paced = m_rt.resources.Prefetching();
     const long a0 = Bench::ThreadAllocationCount();
@@ -221,10 +226,16 @@ void Soak::Frame() {
     ++m_frames;
     const bool change = m_loaded || m_settingUp;
     (change ? stats.change : stats.steady).Add(us, allocs, line);
+    const Where where{change ? scene + " (change)" : scene, m_text[std::size_t(line)]};
     if (allocs > 0 && !change) {
-        auto& entry = m_allocating[{scene, m_text[std::size_t(line)]}];
+        auto& entry = m_allocating[where];
         entry.first += allocs;
         ++entry.second;
+    }
+    if (us >= kSlowUs) {
+        auto& entry = m_slow[where];
+        ++entry.first;
+        entry.second = std::max(entry.second, us);
     }
     m_settingUp = m_loaded;
     m_loaded = false;
@@ -245,13 +256,23 @@ void PrintPart(const std::string& scene, const char* kind, const Part& p) {
 }
 
 void Soak::PrintAllocating() const {
-    std::vector<std::pair<std::pair<long, long>, std::pair<std::string, std::string>>> worst;
+    std::vector<std::pair<std::pair<long, long>, Where>> worst;
     for (const auto& [where, n] : m_allocating) worst.push_back({n, where});
     std::sort(worst.rbegin(), worst.rend());
     std::printf("\nsteady frames that allocated, by command (allocations, frames):\n");
     for (std::size_t i = 0; i < std::min<std::size_t>(worst.size(), 30); ++i)
-        std::printf("  %8ld %6ld  %-16s %s\n", worst[i].first.first, worst[i].first.second,
+        std::printf("  %8ld %6ld  %-24s %s\n", worst[i].first.first, worst[i].first.second,
                     worst[i].second.first.c_str(), worst[i].second.second.c_str());
+}
+
+void Soak::PrintSlow() const {
+    std::vector<std::pair<std::pair<double, long>, Where>> slow;
+    for (const auto& [where, n] : m_slow) slow.push_back({{n.second, n.first}, where});
+    std::sort(slow.rbegin(), slow.rend());
+    std::printf("\nframes over %.0f us, by command (the slowest, frames):\n", kSlowUs);
+    for (std::size_t i = 0; i < std::min<std::size_t>(slow.size(), 30); ++i)
+        std::printf("  %8.0f %6ld  %-24s %s\n", slow[i].first.first, slow[i].first.second,
+                    slow[i].second.first.c_str(), slow[i].second.second.c_str());
 }
 
 void Soak::Print(double wall) const {
@@ -265,6 +286,7 @@ void Soak::Print(double wall) const {
         PrintPart(name, "change", s.change);
     }
     PrintAllocating();
+    PrintSlow();
     PrintSeries("resident memory (VmRSS)", m_rss);
     PrintSeries("heap in use (malloc)", m_heap);
     std::printf("\nscript failures: %zu, error-log lines: %zu, log lines: %zu\n",
@@ -282,7 +304,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto rt = StartApp(o);
-    Soak soak(*rt, o.script);
+    Soak soak(*rt, std::filesystem::absolute(o.script).string());
+    // The script's screenshots land beside the saved data, not in the checkout.
+    std::filesystem::create_directories(rt->settings.dataDir);
+    std::filesystem::current_path(rt->settings.dataDir);
     const auto started = Clock::now();
     if (!soak.Run()) return 1;
     soak.Print(std::chrono::duration<double>(Clock::now() - started).count());
