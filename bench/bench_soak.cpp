@@ -12,9 +12,11 @@
 // - the script's failures and every error-log line.
 // - the frames over a quarter of a 60 Hz frame, by script command.
 // Headless runs draw only for the script's screenshots; those are taken outside the timed
-// frame, in $TMPDIR/dunkora-soak with the saved data. Run from the repository root:
+// frame, in a scratch folder with the saved data (removed at the end). Run from the repository
+// root:
 //   build/release/bench/bench_soak SCRIPT [--size WxH]
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -112,15 +114,19 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-double ResidentMb() {
+// A figure of /proc/self/status in MB: "VmRSS" now, "VmHWM" the peak.
+double StatusMb(const char* key) {
     std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(key) + ":";
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size())) / 1024.0;
     return 0;
 }
 
+// Allocated and not freed: the small blocks and the large ones malloc maps on their own.
 double HeapInUseMb() {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 std::unique_ptr<Engine::Runtime> StartApp(const Options& o) {
@@ -128,7 +134,9 @@ std::unique_ptr<Engine::Runtime> StartApp(const Options& o) {
     Engine::Settings s;
     s.headless = true;
     s.contentDir = std::filesystem::absolute("content").string();
-    s.dataDir = (std::filesystem::temp_directory_path() / "dunkora-soak").string();
+    s.dataDir =
+        (std::filesystem::temp_directory_path() / ("dunkora-soak-" + std::to_string(::getpid())))
+            .string();
     std::filesystem::remove_all(s.dataDir);
     s.windowWidth = o.width;
     s.windowHeight = o.height;
@@ -240,7 +248,7 @@ void Soak::Frame() {
     m_settingUp = m_loaded;
     m_loaded = false;
     if (m_roundEnd) {
-        m_rss.push_back(ResidentMb());
+        m_rss.push_back(StatusMb("VmRSS"));
         m_heap.push_back(HeapInUseMb());
     }
     m_roundEnd = false;
@@ -289,6 +297,7 @@ void Soak::Print(double wall) const {
     PrintSlow();
     PrintSeries("resident memory (VmRSS)", m_rss);
     PrintSeries("heap in use (malloc)", m_heap);
+    std::printf("peak resident memory (VmHWM): %.1f MB\n", StatusMb("VmHWM"));
     std::printf("\nscript failures: %zu, error-log lines: %zu, log lines: %zu\n",
                 m_script.Failures().size(), m_rt.log.Errors().size(), m_rt.log.Lines().size());
     for (const std::string& f : m_script.Failures()) std::printf("  %s\n", f.c_str());
@@ -311,5 +320,8 @@ int main(int argc, char** argv) {
     const auto started = Clock::now();
     if (!soak.Run()) return 1;
     soak.Print(std::chrono::duration<double>(Clock::now() - started).count());
-    return soak.Failed() ? 1 : 0;
+    const bool failed = soak.Failed();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(rt->settings.dataDir);
+    return failed ? 1 : 0;
 }
