@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev libcpp-httplib-dev
   fonts-dejavu-core
+  python3
   "$@"
 )
 

@@ -4,5 +4,8 @@
 namespace Bench {
 
 long AllocationCount();
+// Those made on the calling thread alone: a frame's own, without the picture decoders' work
+// running beside it.
+long ThreadAllocationCount();
 
 }  // namespace Bench

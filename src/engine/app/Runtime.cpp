@@ -1,5 +1,7 @@
 #include "engine/app/Runtime.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +12,20 @@ namespace Engine {
 
 static Runtime* g_current = nullptr;
 
+// Decoded pictures are large and live as long as a scene. glibc raises its mmap threshold to
+// the size of each large block freed, so after the first scene change every picture comes
+// from the heaps, and what a change frees stays resident: fifty rounds of play held 110-133 MB
+// (141 at the peak). With a fixed 1 MB threshold each large picture is
+// mapped on its own and handed back when it goes (77-83 MB, 119 at the peak); the smaller
+// pieces keep reusing warm heap memory. The price is the large pictures' page faults at a
+// scene change, a few milliseconds.
+static void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 Runtime::Runtime(Settings s)
     : settings(std::move(s)),
       random(settings.seed),
@@ -17,6 +33,7 @@ Runtime::Runtime(Settings s)
       data(settings.dataDir, log),
       urls(settings.headless, log),
       buildSettings(settings.contentDir + "/settings.json", log) {
+    KeepLargeBlocksMapped();
     m_previous = g_current;
     g_current = this;
     m_backend = settings.headless ? CreateHeadlessBackend(settings, log)

@@ -196,6 +196,7 @@ struct Syntax {
 
 constexpr Syntax kSyntax[] = {
     {"tap", Op::Tap, ParsePath, "tap @Path"},
+    {"tapif", Op::TapIf, ParsePath, "tapif @Path"},
     {"press", Op::Press, ParseTarget, "press @Path | press X Y"},
     {"move", Op::Move, ParseTarget, "move @Path | move X Y"},
     {"release", Op::Release, ParseNothing, "release"},
@@ -291,6 +292,8 @@ bool ScriptPlayer::Run(const ScriptCommand& c, Runtime& rt) {
     switch (c.op) {
         case Op::Tap:
             return RunTap(c, rt);
+        case Op::TapIf:
+            return RunTapIf(c, rt);
         case Op::Drag:
             return RunDrag(c, rt);
         case Op::Burst:
@@ -357,6 +360,20 @@ bool ScriptPlayer::RunTap(const ScriptCommand& c, Runtime& rt) {
         return true;
     }
     Inject(rt, PointerInput::Kind::Up, PointerPosition());
+    Done();
+    return true;
+}
+
+// Absent, the command idles its two frames (m_progress -1 marks the second), so the script's
+// timing is the same either way.
+bool ScriptPlayer::RunTapIf(const ScriptCommand& c, Runtime& rt) {
+    if (m_progress == 0) {
+        const SceneObject* o = FindObject(rt, c.path);
+        if (o && o->ActiveInHierarchy()) return RunTap(c, rt);
+        m_progress = -1;
+        return true;
+    }
+    if (m_progress > 0) return RunTap(c, rt);
     Done();
     return true;
 }

@@ -6,6 +6,8 @@
 // the centre of its rect, on screen.
 //
 //   tap @Path                    press, and release on the next frame
+//   tapif @Path                  tap the object if it is there and active; else the same two
+//                                frames pass untouched (a prompt or ad card that may show)
 //   press @Path | press X Y      pointer down
 //   move @Path | move X Y        pointer move
 //   release                      pointer up where the pointer is
@@ -29,9 +31,9 @@
 //   expect file NAME "content"   the whole content of the file NAME in the data folder
 //   screenshot PATH              the frame the commands so far lead to, once rendered
 //
-// Every input event takes a frame of its own (a tap two, a drag FRAMES + 2, a burst one), as
-// do wait and screenshot; expects and pointer take none. A failed expect is recorded and the
-// run goes on; a script with a parse error does not run at all.
+// Every input event takes a frame of its own (a tap two, a tapif two whether or not it taps, a
+// drag FRAMES + 2, a burst one), as do wait and screenshot; expects and pointer take none. A
+// failed expect is recorded and the run goes on; a script with a parse error does not run at all.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -51,6 +53,7 @@ class SceneObject;
 struct ScriptCommand {
     enum class Op {
         Tap,
+        TapIf,
         Press,
         Move,
         Release,
@@ -91,6 +94,8 @@ class ScriptPlayer {
     // Once per frame, before the frame runs: injects this frame's input, checks expects.
     void Step(Runtime& rt);
     bool Finished() const { return m_next >= m_commands.size() && !m_screenshot; }
+    // The script line of the command being played; 0 once the script is done.
+    int CurrentLine() const { return m_next < m_commands.size() ? m_commands[m_next].line : 0; }
     bool Failed() const { return !m_failures.empty(); }
     const std::vector<std::string>& Failures() const { return m_failures; }
     const std::vector<ScriptCommand>& Commands() const { return m_commands; }
@@ -99,6 +104,7 @@ class ScriptPlayer {
     bool Run(const ScriptCommand& c, Runtime& rt);
     bool RunWaitLog(const ScriptCommand& c, Runtime& rt);
     bool RunTap(const ScriptCommand& c, Runtime& rt);
+    bool RunTapIf(const ScriptCommand& c, Runtime& rt);
     bool RunDrag(const ScriptCommand& c, Runtime& rt);
     bool RunBurst(const ScriptCommand& c, Runtime& rt);
     bool RunPointer(const ScriptCommand& c, Runtime& rt, PointerInput::Kind kind);

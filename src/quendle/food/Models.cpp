@@ -14,6 +14,13 @@ std::vector<DecorItemModel> ScrollSelectionResourceModel::GetModels() const {
     return items;
 }
 
+void ScrollSelectionResourceModel::AddPicturePaths(std::vector<std::string>& paths) const {
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::string name = Engine::Label("_", i);
+        paths.push_back(resourceFolder.empty() ? name : resourceFolder + "/" + name);
+    }
+}
+
 std::vector<DecorItemModel> ScrollSelectionModel::GetModels() const {
     std::vector<DecorItemModel> items;
     for (const auto& resource : resources)

@@ -33,6 +33,8 @@ struct ScrollSelectionResourceModel {
 
     // One item per picture "_1" .. "_<count>" of the folder.
     std::vector<DecorItemModel> GetModels() const;
+    // The resource paths of those pictures.
+    void AddPicturePaths(std::vector<std::string>& paths) const;
 
     template <class F>
     static void Describe(F& f) {

@@ -1,18 +1,24 @@
 #include "quendle/food/QDBackground.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Label.h"
 #include "quendle/food/Extensions.h"
 #include "yamble/extensions/ImageExtensions.h"
 #include "yamble/food/YFGameController.h"
+#include "yamble/food/YFGamePageBase.h"
 
 namespace Quendle::Food {
 
 void QDBackground::InitGameElement(Yamble::Food::YFGameController& gc) {
-    gc.OnChangePage.Add(*this, [this](const std::string& pageId) {
+    gc.OnChangePage.Add(*this, [this, &gc](const std::string& pageId) {
         if (!pageId.empty()) SetById(pageId);
+        if (const auto* next = gc.Page(gc.CurPageIndex() + 1); next && !next->id.empty())
+            Announce(next->id);
     });
 }
 
@@ -32,6 +38,12 @@ void QDBackground::SetById(const std::string& id) {
                                                         0.5f + 0.5f * std::clamp(t, 0.0f, 1.0f));
         });
     Engine::CurrentRun().resources.UnloadUnused();
+}
+
+void QDBackground::Announce(const std::string& id) {
+    std::string path = resourceBgFolder.empty() ? id : resourceBgFolder + "/" + id;
+    Engine::CurrentRun().resources.Prefetch(
+        [path = std::move(path)] { return std::vector<std::string>{path}; });
 }
 
 void QDBackground::SetNext() {

@@ -1,6 +1,8 @@
 #pragma once
 // The page background: each shown page's id names its picture, which rises from half to full
-// opacity; SetNext cycles numbered pictures "_1" .. "_<bgCount - 1>".
+// opacity; SetNext cycles numbered pictures "_1" .. "_<bgCount - 1>". Each page change also
+// announces the next page's picture: a background is large, and decoded on the frame loop at
+// the change it would hold that frame up.
 #include <cstdint>
 #include <string>
 
@@ -25,6 +27,8 @@ class QDBackground : public Engine::Component, public Yamble::Food::IGameElement
 
     void SetById(const std::string& id);
     void SetNext();
+    // Starts decoding the picture of `id` on the decoder's workers, for a SetById to come.
+    void Announce(const std::string& id);
 
     template <class F>
     static void Describe(F& f) {

@@ -97,6 +97,7 @@ void QDPageDecor::OnShow() {
     _twMoveDonut.Start([this] { PlateLanded(); }, kPlateFrom, to, control, donutMoveDuration, 0.0f)
         .Cur.Add([this](Engine::Vec2 p) { SetPos(donutPlate, p); });
     if (QDScrollSelectContainer* chooser = selectionContainer.Get()) {
+        chooser->Announce();
         chooser->OnSelectItem.Remove(_onSelectItem);  // once, however often the page shows
         _onSelectItem = chooser->OnSelectItem.Add(
             *this, [this](const DecorItemModel& model) { SelectItem(model); });

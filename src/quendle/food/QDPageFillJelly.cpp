@@ -30,10 +30,15 @@ void QDPageFillJelly::InitGameElement(YFGameController& gc) {
     // a picture set there would be replaced at once: the page sets its own once its showing
     // is announced. The background comes before the pages (it is drawn behind them), so it
     // hears the announcement first.
+    // Its own pictures are announced a page ahead, as the background announces the pages'.
     gc.OnChangePage.Add(*this, [this](const std::string&) {
         const YFGameController* c = GameController.Get();
-        if (QDBackground* bg = bgHandler.Get(); bg && c && c->CurPage() == this)
-            bg->SetById(bgPageSuck);
+        QDBackground* bg = bgHandler.Get();
+        if (!bg || !c) return;
+        if (c->Page(c->CurPageIndex() + 1) == this) bg->Announce(bgPageSuck);
+        if (c->CurPage() != this) return;
+        bg->SetById(bgPageSuck);
+        bg->Announce(bgPageInject);
     });
 }
 

@@ -1,7 +1,11 @@
 #include "quendle/food/QDScrollSelectContainer.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/app/Runtime.h"
 #include "engine/scene/SceneCheck.h"
 #include "quendle/food/Constants.h"
 #include "yamble/extensions/SceneObjectExt.h"
@@ -38,6 +42,15 @@ void QDScrollSelectContainer::Show(const std::string& id) {
             }
         });
     RenderScroll(ModelsOf(id));
+}
+
+void QDScrollSelectContainer::Announce() const {
+    std::vector<std::string> paths;
+    for (const ScrollSelectionModel& model : selectionModels)
+        for (const ScrollSelectionResourceModel& resource : model.resources)
+            resource.AddPicturePaths(paths);
+    if (!paths.empty())
+        Engine::CurrentRun().resources.Prefetch([paths = std::move(paths)] { return paths; });
 }
 
 // Built on the first show of a category and kept.

@@ -46,6 +46,9 @@ class QDScrollSelectContainer : public Engine::Component, public Yamble::Food::I
 
     // A category that no model answers to shows no entries.
     void Show(const std::string& id);
+    // Starts decoding every category's pictures on the decoder's workers, so that a chooser
+    // opened by a tap finds them ready (decoded on the tap, glaze's six took 9-11 ms).
+    void Announce() const;
     void Hide();
     void RenderScroll(const std::vector<DecorItemModel>& models);
     // Over 0.3 s, linear; replaces a running one without its onDone.

@@ -29,6 +29,10 @@ YFGamePageBase* YFGameController::CurPage() const {
     return _pages.empty() ? nullptr : _pages[std::size_t(_curPage)].Get();
 }
 
+YFGamePageBase* YFGameController::Page(int idx) const {
+    return idx >= 0 && idx < PageCount() ? _pages[std::size_t(idx)].Get() : nullptr;
+}
+
 void YFGameController::FetchServices(Core::ISceneStarter& sceneStarter) {
     SceneStarter = &sceneStarter;
     if (Core::NoxEngine* engine = sceneStarter.Engine()) {

@@ -58,6 +58,7 @@ class YFGameController : public ::Engine::Component, public Core::ISceneControll
     int CurPageIndex() const { return _curPage; }
     int PageCount() const { return int(_pages.size()); }
     YFGamePageBase* CurPage() const;
+    YFGamePageBase* Page(int idx) const;  // null outside the pages
 
     void InitSceneController(Core::ISceneStarter& sceneStarter) override;
     void UpdateSceneController(float dt) override;

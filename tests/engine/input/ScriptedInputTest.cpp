@@ -138,6 +138,7 @@ struct GoodLine {
 TEST(ScriptParse, ReadsEveryCommand) {
     const GoodLine lines[] = {
         {"tap @Menu/Play   # go", Op::Tap, "@Menu/Play", "", "", {}, 0, 0},
+        {"tapif @Engine/RateUs/Close", Op::TapIf, "@Engine/RateUs/Close", "", "", {}, 0, 0},
         {"press @A", Op::Press, "@A", "", "", {}, 0, 0},
         {"press 10.5 -20", Op::Press, "", "", "", {10.5f, -20}, 0, 0},
         {"move 3 4", Op::Move, "", "", "", {3, 4}, 0, 0},
@@ -292,6 +293,22 @@ TEST_F(ScriptRun, AWaitForALogLineEndsWhenItComesOrReportsItsLine) {
     EXPECT_EQ(p.Failures(),
               (std::vector<std::string>{
                   "script line 2: no log line contains \"never said\" after 5 frames"}));
+}
+
+// A prompt that may or may not show: tapped when it is there, and either way two frames pass,
+// so what follows keeps its timing.
+TEST_F(ScriptRun, TapIfTapsWhatIsShownAndOtherwiseOnlyWaits) {
+    SceneObject& hidden = Box(root, "Hidden", {600, 300});
+    Attach<AllHandlers>(hidden);
+    hidden.SetActive(false);
+    const ScriptPlayer p = Play(
+        "tapif @Root/A\n"
+        "tapif @Root/Missing\n"
+        "tapif @Root/Hidden\n"
+        "tap @Root/A\n");
+    EXPECT_FALSE(p.Failed());
+    EXPECT_EQ(journal.Joined(), "A:down A:up A:click A:down A:up A:click");
+    EXPECT_EQ(journal.frames, (std::vector<std::int64_t>{1, 2, 2, 7, 8, 8}));
 }
 
 TEST_F(ScriptRun, PointersKeepTheirOwnPresses) {
