@@ -35,9 +35,17 @@ struct WavChunks {
     std::optional<std::uint32_t> factFrames;
 };
 
+// Where a WAV's chunks start: after "RIFF", its size and "WAVE", or right after a bare "WAVE"
+// (a file that lost its RIFF header, which the mixer still reads as WAV). 0: not a WAV.
+std::size_t WavChunksAt(FileBytes b) {
+    if (HasTag(b, 0, "RIFF")) return 12;
+    if (HasTag(b, 0, "WAVE")) return 4;
+    return 0;
+}
+
 WavChunks ScanWav(FileBytes b) {
     WavChunks c;
-    std::size_t at = 12;
+    std::size_t at = WavChunksAt(b);
     while (at + 8 <= b.size()) {
         const std::size_t size = U32(b, at + 4);
         const std::size_t body = at + 8;
@@ -88,11 +96,14 @@ bool DataFits(const WavChunks& c, std::string& problem) {
 }  // namespace
 
 bool DeclaredSizesFit(FileBytes b, std::string& problem) {
-    return !HasTag(b, 0, "RIFF") || DataFits(ScanWav(b), problem);
+    if (WavChunksAt(b)) return DataFits(ScanWav(b), problem);
+    if (HasTag(b, 0, "OggS")) return true;
+    problem = "neither WAV nor Ogg Vorbis";
+    return false;
 }
 
 std::optional<double> WavLength(FileBytes b, std::string& problem) {
-    if (!HasTag(b, 0, "RIFF") || !HasTag(b, 8, "WAVE")) {
+    if (!HasTag(b, 0, "WAVE") && (!HasTag(b, 0, "RIFF") || !HasTag(b, 8, "WAVE"))) {
         problem = "not a WAV file";
         return std::nullopt;
     }
@@ -146,7 +157,7 @@ std::optional<double> OggVorbisLength(FileBytes b, std::string& problem) {
 }
 
 std::optional<double> SoundFileLength(FileBytes b, std::string& problem) {
-    if (HasTag(b, 0, "RIFF")) return WavLength(b, problem);
+    if (WavChunksAt(b)) return WavLength(b, problem);
     if (HasTag(b, 0, "OggS")) return OggVorbisLength(b, problem);
     problem = "neither WAV nor Ogg Vorbis";
     return std::nullopt;

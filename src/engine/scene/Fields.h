@@ -42,6 +42,9 @@ template <class T>
 struct AtMost {
     T max;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17, the fuzz build).
+template <class T>
+AtMost(T) -> AtMost<T>;
 
 template <class T>
 using FieldCheck = void (*)(const T& value, SceneCheck& check);

@@ -43,7 +43,7 @@ void QDPageMix::FillInstructionHandlers() {
         {"yeast", Constants::InsAddYeastId},
         {"water", Constants::InsAddWaterId}};
     for (const auto& [ingred, instruction] : table)
-        _instructionHandlers[std::string(ingred)] = [this, instruction] {
+        _instructionHandlers[std::string(ingred)] = [this, instruction = instruction] {
             ShowInstruction(instruction);
         };
 }

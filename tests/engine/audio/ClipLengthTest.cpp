@@ -93,13 +93,23 @@ TEST(WavLength, RefusesDamagedFiles) {
 TEST(DeclaredSizesFit, RefusesADataChunkPastTheEnd) {
     const ByteList huge = ReadBytes(kClaims4GbFixture);
     ASSERT_EQ(huge.size(), 108u);
-    std::string problem, lengthProblem;
-    EXPECT_FALSE(Engine::DeclaredSizesFit(huge, problem));
-    EXPECT_EQ(problem, "WAV data chunk declares 4294967295 bytes but the file holds 64");
-    EXPECT_FALSE(SoundFileLength(huge, lengthProblem));
-    EXPECT_EQ(lengthProblem, problem);
+    // Without "RIFF" and its size the file starts with "WAVE": the mixer still reads it as WAV.
+    const ByteList bare(huge.begin() + 8, huge.end());
+    std::string problem;
+    for (const ByteList& file : {huge, bare}) {
+        std::string lengthProblem;
+        EXPECT_FALSE(Engine::DeclaredSizesFit(file, problem));
+        EXPECT_EQ(problem, "WAV data chunk declares 4294967295 bytes but the file holds 64");
+        EXPECT_FALSE(SoundFileLength(file, lengthProblem));
+        EXPECT_EQ(lengthProblem, problem);
+    }
     for (const ByteList& fine : {MakeWav({22050, 1, 16, 1}, 100), ReadBytes(kOggFixture)})
         EXPECT_TRUE(Engine::DeclaredSizesFit(fine, problem));
+    // The mixer would pick its reader by these leading bytes; its AIFF reader takes the 4 GB
+    // that the sample count declares.
+    const ByteList aiff = ReadBytes(kAiffClaims4GbFixture);
+    EXPECT_FALSE(Engine::DeclaredSizesFit(aiff, problem));
+    EXPECT_EQ(problem, "neither WAV nor Ogg Vorbis");
 }
 
 TEST(WavLength, EveryCutOfTheHeaderIsRefused) {

@@ -106,4 +106,7 @@ inline const char* kOggFixture = "tests/engine/audio/fixtures/half-second.ogg";
 // 64 bytes of mono 16-bit samples under a data chunk that declares 0xffffffff bytes.
 inline const char* kClaims4GbFixture = "tests/engine/audio/fixtures/claims-4-gb.wav";
 
+// An AIFF header whose sample count declares 0x7fffffff mono 16-bit frames over 16 bytes.
+inline const char* kAiffClaims4GbFixture = "tests/engine/audio/fixtures/claims-4-gb.aiff";
+
 }  // namespace Testing

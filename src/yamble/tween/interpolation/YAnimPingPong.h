@@ -28,8 +28,8 @@ class YAnimPingPong {
     void HandleDone();
     float EndValue() const { return _isBackwards ? 0.0f : 1.0f; }
 
-    float _from;  // the ends the caller meant; callers pass 0 and 1
-    float _to;
+    [[maybe_unused]] float _from;  // the ends the caller meant; callers pass 0 and 1
+    [[maybe_unused]] float _to;
     float _duration;
     int _count;
     int _counter = 0;
