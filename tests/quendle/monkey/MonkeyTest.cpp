@@ -17,6 +17,7 @@
 #include "quendle/dunkora/DKMenuController.h"
 #include "quendle/food/QDGameController.h"
 #include "quendle/rateus/QDRateUs.h"
+#include "yamble/ads/admob/YAdCardView.h"
 #include "yamble/tasks/YCoreExt.h"
 #include "yamble/utils/AppSettings.h"
 
@@ -80,6 +81,11 @@ class MonkeyRun : public testing::TestWithParam<Start> {
             close(rateUs->closeTriggers);
         if (auto* gate = Quendle::QDParentalGate::Find(); gate && gate->IsShowing())
             close(gate->closeTriggers);
+        // An ad card from the game may still be up: its close shows after a moment.
+        auto* card = run.Get<Yamble::Ads::YAdCardView>("Engine/Ads/Cards");
+        if (card && card->IsOpen() &&
+            run.FramesUntil([&] { return card->closeButton->ActiveInHierarchy(); }, 600))
+            close({card->closeButton});
         run.Frames(1);
     }
 
