@@ -22,7 +22,8 @@ harnesses=("$@")
 
 # The largest input worth trying for each kind of file; what a harness does not name gets 4 KB.
 declare -A max_len=([image]=16384 [sound]=8192 [scene]=160000 [scene_check]=160000
-  [template]=40000 [data_asset]=8192 [saved_data]=256 [settings]=8192 [script]=8192 [materials]=4096)
+  [template]=40000 [data_asset]=8192 [saved_data]=256 [settings]=8192 [script]=8192 [materials]=4096
+  [catalogue]=16384)
 # Finds larger than this stay out of the committed corpus, which holds the game's own files only
 # in pieces (tests/fuzz/seed-corpora.sh); the whole files are read from here as further seeds.
 keep_len=4096

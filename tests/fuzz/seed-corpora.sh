@@ -96,6 +96,12 @@ for choice in 0 1 2 3 4 5; do add_prefixed settings "$choice" content/settings.j
 add script tests/e2e/*.script
 add materials content/materials.json
 
+# The promotion catalogue: the sample server's, and the shapes the system must refuse.
+add catalogue tools/promo-server/site/dunkora/cp.json
+add_text catalogue empty-group.json '{"baseUrl":"http://h/","groups":[{"id":"g","units":[]}]}'
+add_text catalogue odd-names.json '{"groups":[{"units":[{"id":"a","priority":2,"images":[{"id":"x/../..","type":"icon","ver":1},{"id":"p/","type":"thumb"},{"id":"a\\b.png","ver":-3}]}]}]}'
+add_text catalogue wrong-kind.json '{"groups":{"id":"g"}}'
+
 # The JSON harnesses' dictionary: JSON's own words, every key the content uses and every
 # component type name.
 {

@@ -17,7 +17,8 @@ std::string ImageDownloader::LocalName(const std::string& filename) {
     const bool control = std::any_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\';
     });
-    if (name.empty() || control || name == "." || name == "..") return {};
+    // The data folder refuses any name holding "..", so such a name is no cache name either.
+    if (name.empty() || control || name == "." || name.find("..") != std::string::npos) return {};
     return name;
 }
 

@@ -33,7 +33,7 @@ class ImageDownloader {
     bool Downloading = false;
 
     // The part of `filename` after its last "/"; empty when that is no safe file name
-    // (empty, control characters, "." or "..").
+    // (empty, control characters, "." or a name holding "..").
     static std::string LocalName(const std::string& filename);
 
     // `exist` instead of a request when the file is there; `result` once a request ends.

@@ -77,6 +77,7 @@ TEST(PromoModels, ACacheNameIsTheVersionAndTheLastPartOfTheId) {
         {"a/b\n.png", 1, ""},
         {"a/\x7f.png", 1, ""},
         {"a/..", 1, ""},
+        {"a/x..", 1, ""},  // the data folder takes no name with "..", so none is given
         {"a\\b.png", 1, ""},
     };
     for (const auto& c : cases)
