@@ -4,7 +4,7 @@
 # writes the script): menu, flavour cards, the whole donut, "make more", the splat game to its
 # end twice, back on the menu. Meant for the asan-ubsan build (the default DUNKORA,
 # build/asan-ubsan/dunkora), with leak checking on. Fails when the script fails, the run leaks
-# or reports anything, or writes a line that is not one a run may write (the two below).
+# or reports anything, or writes a line that is not one a run may write (listed below).
 # Resident memory is sampled from outside every second into rss.txt. Everything lands in
 # the current folder: the script, stderr (soak.log), the screenshots.
 set -euo pipefail
@@ -33,9 +33,13 @@ echo "soak: $rounds rounds in $(($(date +%s) - start)) s, exit status $status"
 [[ -s rss.txt ]] && awk 'NR == 1 { first = $2 } { if ($2 > max) max = $2; last = $2 }
     END { printf "soak: resident memory (kB) first %d, last %d, peak %d\n", first, last, max }' rss.txt
 # Lines a soak may write to stderr; anything else is a finding. The splat game's record is
-# made on the fresh data folder; debug builds say when the ingredients are all in.
+# made on the fresh data folder; debug builds say when the ingredients are all in; with no
+# promotion server the promotion says so once; the ad network's interstitial and rewarded ads
+# say when they have loaded (again after each showing).
 expected='^dunkora info: <color=cyan>arcmoving progress data doesnt exist, create new</color>$'
 expected+='|^dunkora info: <color=yellow>INGRED STEPS DONE</color>$'
+expected+='|^dunkora info: promo: no server base URL in the settings; nothing is downloaded this run$'
+expected+='|^dunkora info: (Interstitial|Rewarded) ad loaded\.$'
 unexpected=$(grep -v -E "$expected" soak.log || true)
 if [[ -n $unexpected ]]; then
     echo "soak: unexpected output:"
