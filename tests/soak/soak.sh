@@ -24,7 +24,7 @@ case $ads in on | failing) ;; *) echo "soak: ADS $ads?" >&2; exit 2 ;; esac
 
 run_options=()
 server=
-trap '[[ -n $server ]] && kill "$server" 2>/dev/null; true' EXIT
+trap 'if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi' EXIT
 if [[ $promo != none ]]; then
     rm -f promo_url.txt
     python3 "$here/promo_faults.py" "$promo" "$root/tools/promo-server/site" \
