@@ -17,6 +17,7 @@
 #include "quendle/dunkora/DKMenuController.h"
 #include "quendle/food/QDGameController.h"
 #include "quendle/rateus/QDRateUs.h"
+#include "yamble/ads/admob/YAdCardView.h"
 #include "yamble/tasks/YCoreExt.h"
 #include "yamble/utils/AppSettings.h"
 
@@ -80,6 +81,12 @@ class MonkeyRun : public testing::TestWithParam<Start> {
             close(rateUs->closeTriggers);
         if (auto* gate = Quendle::QDParentalGate::Find(); gate && gate->IsShowing())
             close(gate->closeTriggers);
+        // An interstitial the last skip or "no" asked for: its close shows after closeAfter.
+        auto* ads = MenuRun::Engine()->Object().GetComponentInChildren<Yamble::Ads::YAdCardView>();
+        if (ads && ads->card && ads->card->ActiveInHierarchy() && ads->closeButton) {
+            run.FramesUntil([&] { return ads->closeButton->ActiveInHierarchy(); }, 10 * 60);
+            close({ads->closeButton});
+        }
         run.Frames(1);
     }
 
