@@ -14,7 +14,8 @@
 // Headless runs draw only for the script's screenshots; those are taken outside the timed
 // frame, in a scratch folder with the saved data (removed at the end). Run from the repository
 // root:
-//   build/release/bench/bench_soak SCRIPT [--size WxH]
+//   build/release/bench/bench_soak SCRIPT [--size WxH] [--promo-url URL]
+// (the ads are on; --promo-url plays against a promotion server, e.g. tests/soak/promo_faults.py).
 #include <malloc.h>
 #include <unistd.h>
 
@@ -91,6 +92,7 @@ struct SceneStats {
 
 struct Options {
     std::string script;
+    std::string promoUrl;  // the promotion server; none when empty
     int width = 1136, height = 640;
 };
 
@@ -98,6 +100,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2) return false;
+        } else if (std::strcmp(argv[i], "--promo-url") == 0 && i + 1 < argc) {
+            o.promoUrl = argv[++i];
         } else if (o.script.empty()) {
             o.script = argv[i];
         } else {
@@ -143,6 +147,8 @@ std::unique_ptr<Engine::Runtime> StartApp(const Options& o) {
     auto rt = std::make_unique<Engine::Runtime>(s);
     rt->log.SetEcho(false);
     Yamble::Core::AppSettings::InitFromSettings(rt->settings);
+    if (!o.promoUrl.empty())
+        rt->buildSettings.Override(Quendle::SettingKeys::kPromoBaseUrl, o.promoUrl);
     Quendle::SettingKeys::ReadAll();
     return rt;
 }
@@ -309,7 +315,7 @@ void Soak::Print(double wall) const {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) {
-        std::fprintf(stderr, "usage: bench_soak SCRIPT [--size WxH]\n");
+        std::fprintf(stderr, "usage: bench_soak SCRIPT [--size WxH] [--promo-url URL]\n");
         return 2;
     }
     auto rt = StartApp(o);

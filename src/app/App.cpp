@@ -105,6 +105,7 @@ int Play(Engine::Runtime& rt, const Options& o) {
     Yamble::Core::AppSettings::InitFromSettings(rt.settings);
     if (!o.promoUrl.empty())
         rt.buildSettings.Override(Quendle::SettingKeys::kPromoBaseUrl, o.promoUrl);
+    for (const auto& [key, value] : o.settingOverrides) rt.buildSettings.Override(key, value);
     Quendle::SettingKeys::ReadAll();  // each missing or malformed setting is named at start
     if (o.screenshotEvery > 0 && !CanWriteInto(o.screenshotDir)) return 1;
     std::unique_ptr<Engine::ScriptPlayer> script;

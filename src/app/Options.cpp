@@ -20,6 +20,7 @@ const char* Usage() {
            "  --script FILE            play scripted pointer input\n"
            "  --flavor ID              the chosen donut flavour (for --scene Game)\n"
            "  --promo-url URL          the promotion server (http or https)\n"
+           "  --setting KEY=VALUE      a settings-file value for this run (JSON or text)\n"
            "  --data-dir DIR           where saved files go\n"
            "  --content-dir DIR        the content folder\n"
            "  --platform ios|android|other\n"
@@ -79,6 +80,17 @@ const OptionRule kRules[] = {
          if (v[0].starts_with("http://") || v[0].starts_with("https://"))
              return Text(o.promoUrl, v);
          return "--promo-url takes an http or https address";
+     }},
+    {"--setting", 1,
+     [](Options& o, Values v) -> Error {
+         const std::size_t eq = v[0].find('=');
+         if (eq == 0 || eq == std::string::npos) return "--setting takes KEY=VALUE";
+         // JSON when it reads as JSON, so numbers and switches keep their type.
+         const std::string text = v[0].substr(eq + 1);
+         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+         if (value.is_discarded()) value = text;
+         o.settingOverrides.emplace_back(v[0].substr(0, eq), std::move(value));
+         return std::nullopt;
      }},
     {"--data-dir", 1, [](Options& o, Values v) { return Text(o.settings.dataDir, v); }},
     {"--content-dir", 1, [](Options& o, Values v) { return Text(o.settings.contentDir, v); }},

@@ -1,7 +1,9 @@
 #pragma once
 // The command line of the game.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Settings.h"
@@ -19,6 +21,9 @@ struct Options {
     std::string script;
     std::string flavor;    // empty: the flavour selection chooses
     std::string promoUrl;  // the promotion server, over the settings file's
+    // --setting KEY=VALUE, in order: each over the settings file's value for the run. VALUE is
+    // read as JSON when it is JSON (3, true, {"a":1}), as text otherwise.
+    std::vector<std::pair<std::string, nlohmann::json>> settingOverrides;
     bool checkScenes = false;
     bool help = false;
 };

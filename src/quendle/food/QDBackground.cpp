@@ -17,8 +17,10 @@ namespace Quendle::Food {
 void QDBackground::InitGameElement(Yamble::Food::YFGameController& gc) {
     gc.OnChangePage.Add(*this, [this, &gc](const std::string& pageId) {
         if (!pageId.empty()) SetById(pageId);
-        if (const auto* next = gc.Page(gc.CurPageIndex() + 1); next && !next->id.empty())
-            Announce(next->id);
+        const Yamble::Food::YFGamePageBase* cur = gc.CurPage();
+        for (int idx : {gc.CurPageIndex() + 1, cur ? cur->JumpTarget() : -1})
+            if (const auto* page = gc.Page(idx); page && page != cur && !page->id.empty())
+                Announce(page->id);
     });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The page background: each shown page's id names its picture, which rises from half to full
 // opacity; SetNext cycles numbered pictures "_1" .. "_<bgCount - 1>". Each page change also
-// announces the next page's picture: a background is large, and decoded on the frame loop at
-// the change it would hold that frame up.
+// announces the next page's picture, and that of the page a skip jumps to: a background is
+// large, and decoded on the frame loop at the change it would hold that frame up.
 #include <cstdint>
 #include <string>
 

@@ -37,6 +37,7 @@ class QDPageMix : public Yamble::Food::YFGamePageBase {
 
     void InitGameElement(Yamble::Food::YFGameController& gc) override;
     void OnShow() override;
+    int JumpTarget() const override { return btnSkip ? skipToPageIdx : -1; }
     // Asks for one interstitial (never waited for) and goes to page skipToPageIdx.
     void SkipToDecorate();
 

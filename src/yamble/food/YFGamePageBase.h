@@ -30,6 +30,9 @@ class YFGamePageBase : public Engine::Component, public IGameElement {
 
     virtual void OnShow();
     virtual void OnHide();
+    // The page this one may jump to instead of the next (a skip control), or -1: what that
+    // page shows first is decoded ahead as the next page's is.
+    virtual int JumpTarget() const { return -1; }
     void InitGameElement(YFGameController& gc) override;
     void UpdateGameElement(float dt) override;
 

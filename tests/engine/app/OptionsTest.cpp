@@ -43,7 +43,15 @@ TEST(Options, EveryOptionReachesItsSetting) {
                      "--script",
                      "s.txt",
                      "--promo-url",
-                     "http://127.0.0.1:8000/"},
+                     "http://127.0.0.1:8000/",
+                     "--setting",
+                     "ads.house.failWith=no network",
+                     "--setting",
+                     "ads.house={\"closeAfter\": 1}",
+                     "--setting",
+                     "ads.testMode=true",
+                     "--setting",
+                     "promo.appId="},
                     o),
               "");
     EXPECT_TRUE(o.settings.headless);
@@ -62,6 +70,13 @@ TEST(Options, EveryOptionReachesItsSetting) {
     EXPECT_EQ(o.settings.contentDir, "c");
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.promoUrl, "http://127.0.0.1:8000/");
+    // In order; JSON keeps its type, anything else is text (an empty one too).
+    const std::vector<std::pair<std::string, nlohmann::json>> settings = {
+        {"ads.house.failWith", "no network"},
+        {"ads.house", {{"closeAfter", 1}}},
+        {"ads.testMode", true},
+        {"promo.appId", ""}};
+    EXPECT_EQ(o.settingOverrides, settings);
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -85,6 +100,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--fullscreen"}, "unknown option --fullscreen"},
         {{"--promo-url", "file:///srv/promo/"}, "--promo-url takes an http or https address"},
         {{"--promo-url", "127.0.0.1:8000"}, "--promo-url takes an http or https address"},
+        {{"--setting", "ads.testMode"}, "--setting takes KEY=VALUE"},
+        {{"--setting", "=true"}, "--setting takes KEY=VALUE"},
     };
     for (const auto& c : cases) {
         App::Options o;

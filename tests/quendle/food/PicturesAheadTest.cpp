@@ -1,6 +1,7 @@
 // Pictures that a page change or a tap will show are decoded ahead, while the page plays: the
-// next page's background, and the decor chooser's entries. Each picture is repainted once the
-// announcement has decoded it, and what is shown afterwards still has the old colour.
+// next page's background and the one a skip jumps to, and the decor chooser's entries. Each picture
+// is repainted once the announcement has decoded it, and what is shown afterwards still has the old
+// colour.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "engine/resources/ImageCodec.h"
 #include "engine/ui/Image.h"
 #include "quendle/food/QDBackground.h"
+#include "quendle/food/QDPageMix.h"
 #include "quendle/food/QDScrollSelectContainer.h"
 #include "yamble/food/FoodRig.h"
 
@@ -39,13 +41,26 @@ const char* kPages = R"(
     { "name": "Mix", "components": [{ "type": "CanvasGroup" }, { "type": "YFGamePageBase", "id": "mix" }] },
     { "name": "Chill", "components": [{ "type": "CanvasGroup" }, { "type": "YFGamePageBase", "id": "chill" }] } ] })";
 
+// The mixing page's skip jumps over four pages to decorating.
+const char* kSkipPages = R"(
+  { "name": "Bg", "rect": { "sizeDelta": [100, 100] }, "components": [{ "type": "Image" },
+      { "type": "QDBackground", "imgBg": "@Root/Bg", "resourceBgFolder": "bg" }] },
+  { "name": "Skip", "rect": { "sizeDelta": [50, 50] }, "components": [{ "type": "Image" },
+      { "type": "QDBtnBase" }] },
+  { "name": "Pages", "children": [
+    { "name": "Mix", "components": [{ "type": "CanvasGroup" }, { "type": "QDPageMix", "id": "mix",
+        "skipToPageIdx": 2, "btnSkip": "@Root/Skip" }] },
+    { "name": "Chill", "components": [{ "type": "CanvasGroup" }, { "type": "YFGamePageBase", "id": "chill" }] },
+    { "name": "Decor", "components": [{ "type": "CanvasGroup" }, { "type": "YFGamePageBase", "id": "decor" }] } ] })";
+
 class PicturesAheadTest : public testing::Test {
   protected:
     PicturesAheadTest() {
         fs::create_directories(content);
         fs::copy_file("content/materials.json", content + "/materials.json");
         fs::create_directory_symlink(fs::absolute("content/audio"), content + "/audio");
-        for (const char* p : {"bg/mix", "bg/chill", "glaze/_1", "glaze/_2"}) Paint(p, kRed);
+        for (const char* p : {"bg/mix", "bg/chill", "bg/decor", "glaze/_1", "glaze/_2"})
+            Paint(p, kRed);
     }
     ~PicturesAheadTest() override {
         std::error_code ec;
@@ -94,6 +109,23 @@ TEST_F(PicturesAheadTest, ThePageChangeTakesTheNextBackgroundDecodedAhead) {
     EXPECT_EQ(img->sprite->path, "bg/chill");
     EXPECT_EQ(ColourOf(img), kRed) << "the page change decoded the picture itself";
     EXPECT_TRUE(run.rt.log.Errors().empty());
+}
+
+TEST_F(PicturesAheadTest, TheSkipTakesItsPagesBackgroundDecodedAhead) {
+    FoodRun run(content);
+    ASSERT_TRUE(run.Load("Game", FoodTesting::GameScene({kSkipPages, "", ""})));
+    run.Frames(1);
+    auto* mix =
+        run.rt.scenes.Active().Find("Root/Pages/Mix")->GetComponent<Quendle::Food::QDPageMix>();
+    auto* img = run.rt.scenes.Active().Find("Root/Bg")->GetComponent<Engine::Image>();
+    ASSERT_TRUE(mix && img);
+
+    WaitForPrefetch(run.rt);
+    Paint("bg/decor", kBlue);
+    mix->SkipToDecorate();
+    ASSERT_TRUE(img->sprite);
+    EXPECT_EQ(img->sprite->path, "bg/decor");
+    EXPECT_EQ(ColourOf(img), kRed) << "the skip decoded the picture itself";
 }
 
 TEST_F(PicturesAheadTest, AnAnnouncedChooserOpensOnPicturesDecodedAhead) {
