@@ -16,11 +16,11 @@ for preset in debug asan-ubsan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-echo "== tsan: HTTP, routines, background work, downloads, promotion, hand-over queue, ads"
+echo "== tsan: HTTP, routines, background work, downloads, promotion, hand-over queue, ads, saves"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target engine_tests yamble_tests quendle_tests
 build/tsan/tests/engine_tests \
-  --gtest_filter='HttpClient*:Routine*:BackgroundWork*:FrameActions.*:HouseAdNetwork.*'
+  --gtest_filter='HttpClient*:Routine*:BackgroundWork*:FrameActions.*:HouseAdNetwork.*:DataFolder*'
 build/tsan/tests/yamble_tests --gtest_filter='Downloaders*:Promo*:AdMobProviderTest.*'
 build/tsan/tests/quendle_tests --gtest_filter='PromoSystem*'
 

@@ -29,6 +29,7 @@ class AppStarts : public testing::Test {
 };
 
 inline std::string ReadFile(const std::string& path) {
+    if (Engine::Runtime::Exists()) Engine::CurrentRun().data.Flush();  // what the writer holds
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();

@@ -30,7 +30,7 @@ Runtime::Runtime(Settings s)
     : settings(std::move(s)),
       random(settings.seed),
       resources(settings.contentDir, log, settings.decodeWorkers),
-      data(settings.dataDir, log),
+      data(settings.dataDir, log, frameActions),
       urls(settings.headless, log),
       buildSettings(settings.contentDir + "/settings.json", log) {
     KeepLargeBlocksMapped();

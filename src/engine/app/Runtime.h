@@ -3,8 +3,9 @@
 // input, dispatches pointer events, runs the actions other threads handed over, updates the
 // self-running pieces (the engine object and the scene starter drive the rest), ends the frame
 // (destruction, scene switch), renders. The other threads (the resources' picture decoders,
-// curl's name resolver, the promotion's picture worker, the ad network's worker) touch no scene
-// object: what they have for the game they post to `frameActions` or hand back to a routine.
+// curl's name resolver, the promotion's worker, the data folder's writer, the ad network's
+// worker) touch no scene object: what they have for the game they post to `frameActions` or
+// hand back to a routine.
 #include <cstdint>
 #include <memory>
 #include <string>

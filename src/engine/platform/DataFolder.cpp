@@ -13,6 +13,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/FrameActions.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -136,10 +137,20 @@ std::string FolderProblem(const fs::path& folder) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::string root, Log& log) : m_root(std::move(root)), m_log(log) {
+DataFolder::DataFolder(std::string root, Log& log, FrameActions& actions)
+    : m_root(std::move(root)), m_log(log), m_actions(actions), m_writer([this](const auto& save) {
+          Written written = Write(save.path, save.bytes, true);
+          std::lock_guard lock(m_writtenMutex);
+          if (m_written.empty()) m_actions.Post([this] { ReportWritten(); });
+          m_written.emplace_back(save.path, std::move(written));
+      }) {
     // Without this the process dies of SIGXFSZ with no word; ignored, write() says EFBIG.
     std::signal(SIGXFSZ, SIG_IGN);
     RemoveStaleTemporaries();
+}
+
+DataFolder::~DataFolder() {
+    Flush();
 }
 
 std::string DataFolder::PathOf(std::string_view fileName) const {
@@ -155,11 +166,13 @@ std::string DataFolder::PathOf(std::string_view fileName) const {
 
 bool DataFolder::Exists(std::string_view path) const {
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(fs::path(path), ec);
+    return !path.empty() && (m_writer.Pending(path) || fs::is_regular_file(fs::path(path), ec));
 }
 
 FileRead DataFolder::ReadOrWhy(std::string_view path) const {
     if (path.empty()) return {};
+    if (std::optional<std::string> pending = m_writer.Pending(path))
+        return {FileRead::Outcome::Read, std::move(*pending), 0};
     return ReadWholeFileOrWhy(fs::path(path));
 }
 
@@ -171,36 +184,72 @@ std::optional<std::string> DataFolder::Read(std::string_view path) const {
     return std::move(file.bytes);
 }
 
-bool DataFolder::WriteAtomic(std::string_view path, std::string_view content, bool durable) const {
+bool DataFolder::Save(std::string_view path, std::string content) {
     if (path.empty()) return false;
     if (const Untouchable* u = LeftAlone(path))
         return SaveFailed(path, "not saving " + std::string(path) + ": " + u->reason);
+    m_writer.Push({std::string(path), std::move(content)});
+    return true;
+}
+
+void DataFolder::Flush() {
+    m_writer.Flush();
+    ReportWritten();
+}
+
+void DataFolder::ReportWritten() {
+    std::vector<std::pair<std::string, Written>> written;
+    {
+        std::lock_guard lock(m_writtenMutex);
+        written.swap(m_written);
+    }
+    for (const auto& [path, outcome] : written) Report(path, outcome);
+}
+
+DataFolder::Written DataFolder::Write(std::string_view path, std::string_view content,
+                                      bool durable) {
     const fs::path target{path};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     if (const std::string problem = FolderProblem(folder); !problem.empty())
-        return SaveFailed(path, "cannot save " + std::string(path) + ": " + problem);
+        return {"cannot save " + std::string(path) + ": " + problem, {}};
     const std::string temp = TempOf(path);
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return SaveFailed(path, "cannot save " + std::string(path) + ": the data folder " +
-                                    folder.string() + " takes no new file: " + ErrorText(errno));
+        return {"cannot save " + std::string(path) + ": the data folder " + folder.string() +
+                    " takes no new file: " + ErrorText(errno),
+                {}};
     int error = WriteAll(fd, content);
     if (error == 0 && durable && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
-        return SaveFailed(path, "cannot save " + std::string(path) + ": " + ErrorText(error));
+        return {"cannot save " + std::string(path) + ": " + ErrorText(error), {}};
     }
     if (durable && !SyncFolder(folder))
-        m_log.Warning("saved " + std::string(path) +
-                      ", but the folder could not be synced: " + ErrorText(errno));
+        return {{},
+                "saved " + std::string(path) +
+                    ", but the folder could not be synced: " + ErrorText(errno)};
+    return {};
+}
+
+bool DataFolder::Report(std::string_view path, const Written& written) const {
+    if (!written.failure.empty()) return SaveFailed(path, written.failure);
+    if (!written.warning.empty()) m_log.Warning(written.warning);
     SaveWorked(path);
     return true;
 }
 
-bool DataFolder::Remove(std::string_view path) const {
+bool DataFolder::WriteAtomic(std::string_view path, std::string_view content, bool durable) const {
+    if (path.empty()) return false;
+    if (const Untouchable* u = LeftAlone(path))
+        return SaveFailed(path, "not saving " + std::string(path) + ": " + u->reason);
+    return Report(path, Write(path, content, durable));
+}
+
+bool DataFolder::Remove(std::string_view path) {
+    Flush();
     if (const Untouchable* u = LeftAlone(path)) {
         m_log.Error("not removing " + std::string(path) + ": " + u->reason);
         return false;
@@ -212,6 +261,7 @@ bool DataFolder::Remove(std::string_view path) const {
 }
 
 std::string DataFolder::KeepAside(std::string_view path) {
+    Flush();
     if (!Taken(path)) return {};
     std::vector<unsigned long long> numbers = AsideNumbers(fs::path(path));
     unsigned long long next = numbers.empty() ? 1 : numbers.back() + 1;

@@ -28,7 +28,7 @@ void QDPromoSystem::StartSystem(Yamble::Core::NoxEngine& engine) {
         return;
     }
     _showingDownloader = std::make_unique<Yamble::Promo::JsonDownloader<PromoAppModel>>(
-        rt.http, _settings.catalogue, rt.log);
+        rt.http, _settings.catalogue, _work, rt.log);
     _imgDownloader = std::make_unique<Yamble::Promo::ImageDownloader>(rt.http, _settings.pictures,
                                                                       _work, rt.data, rt.log);
     _routine = DownloadData();

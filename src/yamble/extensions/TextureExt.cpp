@@ -48,11 +48,10 @@ bool TextureExt::SaveTexture(const Engine::Texture& texture, const std::string& 
         Engine::CurrentRun().log.Error("picture " + fileName + " cannot be saved: " + error);
         return false;
     }
-    const Engine::DataFolder& data = Engine::CurrentRun().data;
+    Engine::DataFolder& data = Engine::CurrentRun().data;
     const std::string path = data.PathOf(fileName);
     return !path.empty() &&
-           data.WriteAtomic(
-               path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+           data.Save(path, std::string(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 Engine::SpritePtr TextureExt::ToSprite(const Engine::Texture& texture) {

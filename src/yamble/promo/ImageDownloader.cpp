@@ -48,12 +48,17 @@ Engine::Routine ImageDownloader::Download(std::string url, std::string filename,
     TexturePtr texture;
     if (!WebRequestExt::HasErrors(request, true)) {
         Engine::Texture decoded;
-        std::vector<unsigned char> bytes;
         std::string why;
+        Engine::DataFolder::Written written;
         const bool png = filename.find("png") != std::string::npos;
-        co_await m_work.Run([&] { why = Convert(request.body, png, decoded, bytes); });
-        const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (why.empty() && !m_data.WriteAtomic(path, file, false)) why = "cannot write " + path;
+        // Decoded, encoded and written on the worker: the frame only reports the outcome.
+        co_await m_work.Run([&] {
+            std::vector<unsigned char> bytes;
+            why = Convert(request.body, png, decoded, bytes);
+            const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            if (why.empty()) written = Engine::DataFolder::Write(path, file, false);
+        });
+        if (why.empty() && !m_data.Report(path, written)) why = "cannot write " + path;
         if (why.empty()) {
             texture = std::make_shared<const Engine::Texture>(std::move(decoded));
         } else {

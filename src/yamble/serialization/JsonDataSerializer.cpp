@@ -26,9 +26,10 @@ void JsonDataSerializer::Delete(const std::string& path) {
 
 bool JsonDataSerializer::SaveDocument(const Document& doc, const std::string& path,
                                       bool isPrettyPrint) {
-    // Text that is not UTF-8 is written with replacement characters rather than failing.
-    return Run().data.WriteAtomic(path, doc.dump(isPrettyPrint ? kPrettyIndent : -1, ' ', false,
-                                                 nlohmann::json::error_handler_t::replace));
+    // Text that is not UTF-8 is written with replacement characters rather than failing. The
+    // frame only serialises; the writer thread does the write and its syncs.
+    return Run().data.Save(path, doc.dump(isPrettyPrint ? kPrettyIndent : -1, ' ', false,
+                                          nlohmann::json::error_handler_t::replace));
 }
 
 std::optional<Document> JsonDataSerializer::LoadDocument(const std::string& path) {

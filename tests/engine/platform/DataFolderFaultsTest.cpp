@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DataFaults.h"
+#include "engine/core/FrameActions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -45,6 +46,7 @@ class DataFolderFaults : public testing::Test {
     const fs::path root =
         fs::temp_directory_path() / ("dunkora-faults-" + std::to_string(::getpid()));
     Engine::Log log;
+    Engine::FrameActions actions;
 };
 
 TEST_F(DataFolderFaults, EverySaveFailsOneLineSaysWhyAndTheOldFileStays) {
@@ -54,14 +56,15 @@ TEST_F(DataFolderFaults, EverySaveFailsOneLineSaysWhyAndTheOldFileStays) {
         const fs::path file = fs::path(dir) / kFile;
         const ino_t before = Inode(file);
         log.Clear();
-        int saved = 0;
         {
             // Nothing is printed while the fault holds: a full disk takes test output too.
             const DataFault::Enforced enforced(fault);
-            Engine::DataFolder data(dir, log);
-            for (int save = 0; save < 4; ++save) saved += data.WriteAtomic(file.string(), kNew);
+            Engine::DataFolder data(dir, log, actions);
+            for (int save = 0; save < 4; ++save) {
+                data.Save(file.string(), kNew);  // through the writer thread, as the app saves
+                data.Flush();
+            }
         }
-        EXPECT_EQ(saved, 0);
         const std::string said = log.Errors().empty() ? "" : log.Errors()[0];
         EXPECT_EQ(log.Errors().size(), 1u) << said;
         EXPECT_NE(said.find("cannot save " + file.string()), std::string::npos) << said;
@@ -90,7 +93,7 @@ TEST_F(DataFolderFaults, ASaveThatWorksAgainIsLoggedAndTheNextFailureToo) {
     ASSERT_EQ(full.kind, DataFault::Kind::Full);
     const std::string dir = full.Make(root, kFile, kOld);
     const std::string path = dir + "/" + kFile;
-    Engine::DataFolder data(dir, log);
+    Engine::DataFolder data(dir, log, actions);
     for (int round = 1; round <= 2; ++round) {
         int saved = 0;
         {

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/FrameActions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -43,7 +44,8 @@ class DataFolderTest : public testing::Test {
 
     fs::path root = FreshRoot();
     Engine::Log log;
-    Engine::DataFolder data{(root / "saves").string(), log};
+    Engine::FrameActions actions;
+    Engine::DataFolder data{(root / "saves").string(), log, actions};
 };
 
 TEST_F(DataFolderTest, PathOfTakesOnlyBareNames) {
@@ -128,7 +130,7 @@ TEST_F(DataFolderTest, OpeningTheFolderRemovesOnlyStaleTemporariesOfOurNaming) {
         if (name != "save.json") std::ofstream(data.Root() + "/" + name) << "x";
     fs::create_directory(data.Root() + "/pics.tmp-" + gone);  // not a file of ours
 
-    Engine::DataFolder reopened{data.Root(), log};
+    Engine::DataFolder reopened{data.Root(), log, actions};
     std::set<std::string> expected(kept.begin(), kept.end());
     expected.insert("pics.tmp-" + gone);
     EXPECT_EQ(FilesIn(data.Root()), expected);

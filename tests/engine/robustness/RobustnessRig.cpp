@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/Runtime.h"
 #include "engine/scene/Clone.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,7 @@ std::vector<std::string> ShippedFiles(const std::string& folder, const std::stri
 }
 
 std::string ReadText(const std::string& path) {
+    if (Engine::Runtime::Exists()) Engine::CurrentRun().data.Flush();  // what the writer holds
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -40,6 +40,7 @@ struct EngineRun {
 };
 
 std::string Read(const std::filesystem::path& path) {
+    if (Engine::Runtime::Exists()) Engine::CurrentRun().data.Flush();  // what the writer holds
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();

@@ -26,6 +26,7 @@
 namespace SplatTesting {
 
 inline std::string ReadText(const std::string& path) {
+    if (Engine::Runtime::Exists()) Engine::CurrentRun().data.Flush();  // what the writer holds
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

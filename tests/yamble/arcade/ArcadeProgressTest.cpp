@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ArcadeRig.h"
+#include "engine/app/Runtime.h"
 
 using ArcadeTesting::ArcadeRig;
 using ArcadeTesting::LaneSetup;
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadText(const std::string& path) {
+    if (Engine::Runtime::Exists()) Engine::CurrentRun().data.Flush();  // what the writer holds
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -130,12 +132,16 @@ TEST_F(ArcadeProgress, ADataFolderThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
     rig.Start(setup);
     ASSERT_TRUE(rig.loaded);
     EXPECT_EQ(rig.gc->HighScore.Value, 0);
+    rig.run->data.Flush();  // the writer's outcome
     EXPECT_TRUE(rig.run->log.Contains("cannot save " + rig.dataDir + "/arcadesplat.json"));
 
     ScoreTaps(rig, 2);
     EXPECT_EQ(rig.gc->CurrentScore.Value, 2);
     EXPECT_EQ(rig.gc->HighScore.Value, 2);
-    EXPECT_FALSE(rig.system->SaveProgress());
+    const std::size_t errors = rig.run->log.Errors().size();
+    rig.system->SaveProgress();
+    rig.run->data.Flush();
+    EXPECT_EQ(rig.run->log.Errors().size(), errors) << "the same failure was told again";
     rig.run.reset();
     rig.dataDir = saved;  // so the rig clears it
 }

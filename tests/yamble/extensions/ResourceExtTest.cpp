@@ -80,6 +80,7 @@ TEST_F(ResourceExtTest, ASavedTextureReadsBackPixelForPixel) {
     EXPECT_EQ(back.width, 2);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, Checker().rgba);
+    rt.data.Flush();  // read from disk, past the data folder
     Engine::SpritePtr sprite = TextureExt::ToSprite(rt.data.PathOf("picture.png"));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->NativeSize(), (Engine::Vec2{2, 2}));

@@ -7,6 +7,7 @@
 
 #include "LoopbackServer.h"
 #include "TestPictures.h"
+#include "engine/core/FrameActions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "yamble/promo/ImageDownloader.h"
@@ -64,7 +65,7 @@ struct DownloadersTest : ::testing::Test {
         Engine::Routine r = json.Download(server.Url(path), [&](auto resp) { out = resp; });
         r.Start();
         EXPECT_TRUE(json.Downloading);
-        EXPECT_TRUE(PollUntil(http, [&] { return r.Done(); })) << path;
+        EXPECT_TRUE(PollUntil(http, [&] { return work.Poll(), r.Done(); })) << path;
         EXPECT_FALSE(json.Downloading) << path;
         return out;
     }
@@ -91,9 +92,10 @@ struct DownloadersTest : ::testing::Test {
     Engine::HttpClient http{log};
     Engine::HttpLimits limits;
     std::string dir = ::testing::TempDir() + "promo-dl-" + std::to_string(::getpid());
-    Engine::DataFolder data{dir, log};
-    JsonDownloader<Doc> json{http, limits, log};
+    Engine::FrameActions actions;
+    Engine::DataFolder data{dir, log, actions};
     Engine::BackgroundWork work;
+    JsonDownloader<Doc> json{http, limits, work, log};
     ImageDownloader images{http, limits, work, data, log};
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppStarts.h"
+#include "engine/app/Runtime.h"
 #include "yamble/serialization/JsonDataSerializer.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 std::vector<std::string> FilesIn(const std::string& dir) {
+    if (Engine::Runtime::Exists()) Engine::CurrentRun().data.Flush();  // what the writer holds
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -188,14 +190,16 @@ TEST_F(SavedFiles, ASaveCutShortBeforeTheRenameLeavesTheOldFile) {
         ASSERT_TRUE(serializer.Save(Progress{50}, path, false));
 
         auto cutShortSave = [&] {
+            // A run of its own: the parent's writer thread is not in the child.
+            auto child = NewRun();
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);
             if (c.crash) std::signal(SIGXFSZ, SIG_DFL);
             const rlimit tiny{8, 8};  // a few bytes of the new content get written
             ::setrlimit(RLIMIT_FSIZE, &tiny);
-            const bool saved = serializer.Save(Progress{123456789}, path, false);
-            const bool logged = rt->log.Contains("cannot save " + path + ": File too large");
-            std::_Exit(saved ? 1 : logged ? 0 : 2);
+            serializer.Save(Progress{123456789}, path, false);
+            child->data.Flush();
+            std::_Exit(child->log.Contains("cannot save " + path + ": File too large") ? 0 : 2);
         };
         if (c.crash)
             EXPECT_EXIT(cutShortSave(), testing::KilledBySignal(SIGXFSZ), "") << c.name;
@@ -214,6 +218,7 @@ TEST_F(SavedFiles, ASaveCutShortBeforeTheRenameLeavesTheOldFile) {
         EXPECT_EQ(loaded->highScore, 50) << c.name;
         ASSERT_TRUE(serializer.Save(Progress{60}, path, false)) << c.name;
         EXPECT_EQ(serializer.Load<Progress>(path)->highScore, 60) << c.name;
+        rt->data.Flush();
         EXPECT_TRUE(rt->log.Errors().empty()) << c.name;
 
         fs::remove_all(dir);
