@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     static auto rt = Fuzz::HeadlessRun("saved");
     const std::string path = rt->data.PathOf("arcadesplat.json");
     const std::string_view text = Fuzz::Text(data, size);
+    rt->data.Flush();  // the last input's save, still with the writer, must not land on this one
     Fuzz::WriteFile(path, text);
     const std::optional<GameProgressData> before = Valid(text);
     Serialization::JsonDataSerializer serializer;
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     FUZZ_CHECK(loaded.highScore == (before ? before->highScore : 0));
     const std::optional<std::string> after = rt->data.Read(path);
     FUZZ_CHECK(after && Valid(*after) && Valid(*after)->highScore == loaded.highScore);
+    rt->data.Flush();
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(rt->data.Root(), ec))
         std::filesystem::remove_all(e.path(), ec);
