@@ -17,6 +17,19 @@ struct WebRequestExt {
     }
 };
 
+// Sets a downloader's `Downloading` for as long as its routine runs, also when the routine is
+// dropped half-way.
+class DownloadingFlag {
+  public:
+    explicit DownloadingFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~DownloadingFlag() { m_flag = false; }
+    DownloadingFlag(const DownloadingFlag&) = delete;
+    DownloadingFlag& operator=(const DownloadingFlag&) = delete;
+
+  private:
+    bool& m_flag;
+};
+
 template <class T>
 struct DownloadResponse {
     DownloadResponse(T data, const Engine::HttpResponse& request)

@@ -39,11 +39,7 @@ Engine::Routine ImageDownloader::Download(std::string url, std::string filename,
         if (exist) exist();
         co_return;
     }
-    Downloading = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{Downloading};
+    const DownloadingFlag downloading(Downloading);
     Engine::HttpResponse request = co_await m_http.Get(url, m_limits);
     TexturePtr texture;
     if (!WebRequestExt::HasErrors(request, true)) {

@@ -26,11 +26,7 @@ class JsonDownloader {
 
     // The downloader outlives the routine (both belong to the same owner).
     Engine::Routine Download(std::string url, std::function<void(DownloadResponse<T>)> result) {
-        Downloading = true;
-        struct Clear {
-            bool& flag;
-            ~Clear() { flag = false; }
-        } clear{Downloading};
+        const DownloadingFlag downloading(Downloading);
         Engine::HttpResponse request = co_await m_http.Get(url, m_limits);
         T data{};
         if (!WebRequestExt::HasErrors(request, true)) {
