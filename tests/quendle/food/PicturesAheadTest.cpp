@@ -67,8 +67,8 @@ class PicturesAheadTest : public testing::Test {
         fs::remove_all(content, ec);
     }
     void Paint(const std::string& path, Colour colour) {
-        Engine::Texture t{2, 2, {}};
-        for (int i = 0; i < 4; ++i) t.rgba.insert(t.rgba.end(), colour.begin(), colour.end());
+        Engine::Texture t{2, 2, std::vector<unsigned char>(16)};
+        for (std::size_t i = 0; i < t.rgba.size(); ++i) t.rgba[i] = colour[i % 4];
         std::vector<unsigned char> png;
         std::string error;
         ASSERT_TRUE(Engine::EncodePng(t, png, error)) << error;
