@@ -21,6 +21,9 @@ rm -rf kills && mkdir kills && cd kills
             grep -v '^expect text\|^#'
         echo "tap @Canvas/Screens/End/Panel/Restart"
         echo "wait 32"
+        # An optimised build plays a game in a few milliseconds: 40 ms of wall time a game keep
+        # the run going past the longest delay, so every kill lands in a running app.
+        echo 'wait log "(pacing)" 40'
     done
 } >games.script
 
